@@ -1,0 +1,40 @@
+// A named, persistent JSON object: the file `<name>.json` in the data folder.
+//
+// A flush is all or nothing, whenever the game is killed or the power fails, and keeps the copy that
+// it replaces as `<name>.previous.json`. A file that cannot be read is moved aside, never deleted, and
+// the previous copy is used; with neither, the object starts empty.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zumbary {
+
+class Platform;
+
+class ObjectStore final {
+public:
+    ObjectStore(Platform& platform, std::string_view name);
+    ~ObjectStore();
+
+    // Always a JSON object. Changes stay in memory until the next flush.
+    nlohmann::json& data() { return *m_data; }
+    const nlohmann::json& data() const { return *m_data; }
+    // Removes every key.
+    void clear();
+    // False if it could not be written: the disk is then as it was, and the reason is logged.
+    bool flush();
+
+private:
+    bool read(const std::string& file);
+    void moveAside(const std::string& file);
+
+    Platform& m_platform;
+    std::string m_name;
+    std::unique_ptr<nlohmann::json> m_data;
+};
+
+} // namespace zumbary
