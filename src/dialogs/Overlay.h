@@ -1,0 +1,73 @@
+// The base of every dialog: a backdrop that swallows all touches, a frame centred on the screen, a title
+// and a close button. Its host makes it without arguments, adds it to the stage, builds it, hands it its
+// delegates and shows it. A subclass overrides `_buildOverlay`, calls the base first and adds its content,
+// all of which, with its timers, goes when the dialog is disposed.
+#pragma once
+
+#include "dialogs/TileFrame.h"
+#include "engine/display/Button.h"
+#include "engine/display/TextField.h"
+#include "engine/tween/Tween.h"
+#include "ui/OverlayRequest.h"
+
+namespace zumbary {
+
+class Overlay : public Sprite {
+public:
+    // A press on a dialog's button takes effect this much later, never within the touch.
+    static constexpr double PRESS_DELAY = 0.01;
+
+    // Builds the dialog hidden, and forgets its delegates.
+    virtual void _buildOverlay(std::string_view title);
+    void SetRemoveDelegate(RemoveDelegate delegate) { RemovedDelegate = std::move(delegate); }
+    void SetSpecialDelegate(CeremonyDelegate delegate) { SpecialDelegate = std::move(delegate); }
+    // For the slot: how the dialog frees it.
+    void setHost(Callback clearOverlay) { m_clearOverlay = std::move(clearOverlay); }
+
+    virtual void _showOverlay() { setVisible(true); }
+    virtual void _hideOverlay() { setVisible(false); }
+    // Calls the remove delegate, while the slot is still taken, and then frees the slot, which disposes the dialog.
+    virtual void _removeOverlay();
+
+    Rect frameRect() const { return {overlayX, overlayY, overlayWidth, overlayHeight}; }
+
+protected:
+    // Override it to set a lower m_iHeightModifier.
+    virtual void determineSizeFactors() { m_iHeightModifier = AS_TALL_AS_FITS; }
+    // Override it to call `buildFrame` with another set of tiles.
+    virtual void BuildOverlayBackground(bool useHoney) { buildFrame(useHoney, TileFrame::WOOD); }
+    void buildFrame(bool useHoney, std::string_view tileSet);
+
+    // Runs the action PRESS_DELAY after each tap on the button, unless the dialog is gone by then.
+    void onPress(Button& button, Callback action);
+    // What the close button does: `_removeOverlay`, PRESS_DELAY later.
+    virtual void close();
+    // Removes the dialog now, with a result for the remove delegate.
+    void removeWith(OverlayResult result);
+    // Removes the dialog now without calling the remove delegate, and changes to another screen.
+    void leaveFor(std::string_view menuRef);
+    // The last step of a removal. It does nothing outside the slot.
+    void clearOverlay();
+
+    // The point at these shares of the frame's width and height.
+    Point framePoint(double across, double down) const;
+
+    static constexpr int AS_TALL_AS_FITS = 130;
+
+    // The frame on the screen, in pixels.
+    double overlayX = 0;
+    double overlayY = 0;
+    double overlayWidth = 0;
+    double overlayHeight = 0;
+    int m_iHeightModifier = AS_TALL_AS_FITS; // The most rows of tiles.
+    bool useHoneyBG = false;                 // Set before the build, for honeycomb in place of a clear backdrop.
+    RemoveDelegate RemovedDelegate;
+    CeremonyDelegate SpecialDelegate;
+    Ref<TextField> titleField;
+    Ref<Button> m_CloseBtn;
+
+private:
+    Callback m_clearOverlay;
+};
+
+} // namespace zumbary

@@ -1,0 +1,21 @@
+// The badge with the number of power-ups in a slot, centred on its origin. It starts at "0" and fully
+// transparent: its owner fades it in.
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace zumbary {
+
+class TextField;
+
+class PowerUpCounter final : public Sprite {
+public:
+    PowerUpCounter();
+
+    void setText(std::string_view text);
+
+private:
+    TextField* m_number = nullptr;
+};
+
+} // namespace zumbary
