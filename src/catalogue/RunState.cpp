@@ -15,8 +15,8 @@ std::function<void()> restorerOf(Values&... values) {
 RunScope::RunScope()
     : m_restore(restorerOf(isAndroid, sDevice, fGlobalWidth, fGlobalHeight, fGlobalScale, fSpritesheetScale, realWidth,
                            realHeight, iPhoneTextOffsetValue, fImageScale, fBackgroundScale, fBackgroundY, fGridX,
-                           fGridY, bannerReady, initialFBLogin, showInviteOverlay, CURRENT_VERSION_LATEST,
-                           CURRENT_VERSION_MESSAGE, CURRENT_VERSION_DISPLAYED, achievementEventDispatcher,
-                           newlyAchieved)) {}
+                           fGridY, bannerReady, initialFBLogin, showInviteOverlay, dailyRewardDisplayed,
+                           CURRENT_VERSION_LATEST, CURRENT_VERSION_MESSAGE, CURRENT_VERSION_DISPLAYED,
+                           achievementEventDispatcher, newlyAchieved)) {}
 
 } // namespace zumbary::Constants

@@ -34,9 +34,10 @@ inline double fBackgroundY = 0;
 inline double fGridX = 0;
 inline double fGridY = 0;
 
-inline bool bannerReady = false;       // the player has left the title
-inline bool initialFBLogin = false;    // the title's social button was pressed and the link is still to come
-inline bool showInviteOverlay = false; // invite friends once the open dialog has closed
+inline bool bannerReady = false;          // the player has left the title
+inline bool initialFBLogin = false;       // the title's social button was pressed and the link is still to come
+inline bool showInviteOverlay = false;    // invite friends once the open dialog has closed
+inline bool dailyRewardDisplayed = false; // the daily reward has been offered in this run
 
 // The newest version and its question as the server reports them, and whether this run is past asking
 inline int CURRENT_VERSION_LATEST = CURRENT_VERSION_INSTALLED;
