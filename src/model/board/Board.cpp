@@ -1,0 +1,275 @@
+#include "model/board/Board.h"
+
+#include "engine/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zumbary {
+namespace {
+
+constexpr int FLOWER_REMOVAL_SCORE = 10;
+constexpr int FLOWER_ADDITIONAL_SCORE = 1;
+constexpr int FLOWER_CEILIGN_SCORE = 20;
+constexpr int FLOWER_BOMB_SCORE = 1;
+constexpr int FLOWER_BOMB_SCORE_WAX = 10;
+
+constexpr double LANDING_REACH = 1.5 * FLOWER_SIZE;
+constexpr int CHAMELEON_SLOT = Constants::NUM_FLOWER_TYPES;
+
+// A code that means nothing is drawn as a red flower, so it has to play as one too.
+int playableCode(int code) {
+    const bool known = (code >= 0 && code < Constants::NUM_FLOWER_TYPES) || code == Constants::FLOWER_TYPE_CHAMELEON ||
+                       !isFlower(code);
+    return known ? code : Constants::FLOWER_TYPE_RED;
+}
+
+// The rows and columns, bounds included, that can hold a centre within `reach` of a point.
+struct Window {
+    int firstRow, lastRow, firstColumn, lastColumn;
+};
+
+Window windowAround(Point point, double reach) {
+    const Point p = point - cellCentre(0);
+    const auto first = [](double place) { return std::max(0, static_cast<int>(std::ceil(place))); };
+    const auto last = [](double place, int count) { return std::min(count - 1, static_cast<int>(std::floor(place))); };
+    return {first((p.y - reach - FLOWER_ROW_OFFSET) / FLOWER_ROW_HEIGHT),
+            last((p.y + reach) / FLOWER_ROW_HEIGHT, Constants::GRID_NUM_ROWS),
+            first((p.x - reach) / FLOWER_COLUMN_WIDTH),
+            last((p.x + reach) / FLOWER_COLUMN_WIDTH, Constants::GRID_NUM_COLUMNS)};
+}
+
+double squaredLength(Point p) {
+    return p.x * p.x + p.y * p.y;
+}
+
+} // namespace
+
+Board::Board() {
+    m_codes.fill(EMPTY_SLOT);
+}
+
+Board::Board(const ZumbaryLevel& level, bool doubleHoney) : Board() {
+    m_honeyPerDrop = doubleHoney ? 2 : 1;
+    m_minVisibleRows = std::clamp(level.iScrollMinVisibleRows, 1, ZumbaryLevel::NEVER_SCROLLS);
+    const auto count = std::min(level.StartingGrid.size(), m_codes.size());
+    std::transform(level.StartingGrid.begin(), level.StartingGrid.begin() + count, m_codes.begin(), playableCode);
+    m_startingFlowers = m_flowersLeft = static_cast<int>(std::ranges::count_if(m_codes, isFlower));
+    m_startingWaxPlugs = static_cast<int>(std::ranges::count(m_codes, Constants::WAX_PLUG));
+    survey();
+}
+
+int Board::touchedCell(Point point) const {
+    if (point.y >= m_collisionHeight + FLOWER_SIZE)
+        return NO_CELL;
+    const Window window = windowAround(point, FLOWER_SIZE);
+    for (int row = window.firstRow; row <= window.lastRow; ++row)
+        for (int column = window.firstColumn; column <= window.lastColumn; ++column)
+            if (isOccupied(cellAt(row, column)) &&
+                squaredLength(cellCentre(row, column) - point) < FLOWER_SIZE * FLOWER_SIZE)
+                return cellAt(row, column);
+    return NO_CELL;
+}
+
+int Board::closestEmptyCell(Point point) const {
+    int closest = NO_CELL;
+    double best = std::numeric_limits<double>::max();
+    const Window window = windowAround(point, LANDING_REACH);
+    for (int row = window.firstRow; row <= window.lastRow; ++row) {
+        for (int column = window.firstColumn; column <= window.lastColumn; ++column) {
+            const Point offset = cellCentre(row, column) - point;
+            if (!isOccupied(cellAt(row, column)) && std::abs(offset.y) <= LANDING_REACH &&
+                squaredLength(offset) < best) {
+                best = squaredLength(offset);
+                closest = cellAt(row, column);
+            }
+        }
+    }
+    return closest;
+}
+
+Landing Board::land(int cell, Projectile projectile) {
+    Landing landing;
+    if (projectile.isBomb()) {
+        explode(cell, projectile.powerUp == Constants::POWERUP_SUPERHONEYBOMB ? 2 : 1, landing);
+    } else {
+        m_codes[cell] = static_cast<std::uint8_t>(projectile.placedCode());
+        m_gilded[cell] = projectile.powerUp == Constants::POWERUP_GILDEDFLOWER;
+        ++m_flowersLeft;
+        clearMatch(cell, landing);
+    }
+    dropLooseCells(landing);
+
+    // A flower that merely stays does not join the colours in play until something has left the board.
+    if (!landing.bombed.empty() || !landing.matched.empty() || !landing.dropped.empty())
+        survey();
+    else if (isOccupied(cell))
+        m_collisionHeight = std::max(m_collisionHeight, cellCentre(cell).y);
+    return landing;
+}
+
+std::vector<int> Board::matchFor(int cell, int code) const {
+    // A chameleon tries every colour, and clears each group that it completes.
+    const bool chameleon = code == Constants::FLOWER_TYPE_CHAMELEON;
+    const int lastColour = chameleon ? Constants::NUM_FLOWER_TYPES - 1 : code;
+    std::vector<int> match;
+    std::vector<int> group;
+    CellSet taken;
+    for (int colour = chameleon ? 0 : code; colour <= lastColour; ++colour) {
+        CellSet seen;
+        group.clear();
+        fillGroup(cell, colour, seen, group);
+        if (std::ssize(group) < FLOWER_MIN_CHAIN_LENGTH)
+            continue;
+        for (const int member : group) {
+            if (!taken[member])
+                match.push_back(member);
+            taken.set(member);
+        }
+    }
+    return match;
+}
+
+void Board::fillGroup(int cell, int colour, CellSet& seen, std::vector<int>& group) const {
+    seen.set(cell);
+    group.push_back(cell);
+    for (const int next : neighboursOf(cell))
+        if (!seen[next] && (m_codes[next] == colour || m_codes[next] == Constants::FLOWER_TYPE_CHAMELEON))
+            fillGroup(next, colour, seen, group);
+}
+
+std::vector<int> Board::looseCells() const {
+    // Cells are rubbed out of a copy as they are reached from the top row; what remains is loose.
+    auto unreached = m_codes;
+    std::array<int, GRID_NUM_CELLS> pending;
+    int pendingCount = 0;
+    const auto reach = [&](int cell) {
+        if (std::exchange(unreached[cell], EMPTY_SLOT) != EMPTY_SLOT)
+            pending[pendingCount++] = cell;
+    };
+    for (int cell = 0; cell < Constants::GRID_NUM_COLUMNS; ++cell)
+        reach(cell);
+    while (pendingCount > 0)
+        for (const int next : neighboursOf(pending[--pendingCount]))
+            reach(next);
+
+    std::vector<int> loose;
+    for (int cell = 0; cell < GRID_NUM_CELLS; ++cell)
+        if (unreached[cell] != EMPTY_SLOT)
+            loose.push_back(cell);
+    return loose;
+}
+
+void Board::explode(int cell, int radius, Landing& landing) {
+    if (isOccupied(cell)) {
+        landing.score += isFlower(m_codes[cell]) ? FLOWER_BOMB_SCORE : FLOWER_BOMB_SCORE_WAX;
+        landing.bombed.push_back(remove(cell));
+    }
+    if (radius > 0)
+        for (const int next : neighboursOf(cell))
+            explode(next, radius - 1, landing);
+}
+
+void Board::clearMatch(int cell, Landing& landing) {
+    const std::vector<int> match = matchFor(cell, m_codes[cell]);
+    const auto gilded = static_cast<int>(std::ranges::count_if(match, [this](int member) { return isGilded(member); }));
+    landing.matched.reserve(match.size());
+    for (const int member : match) {
+        landing.honey += hasHoneyCell(member) ? 1 : 0;
+        landing.matched.push_back(remove(member));
+        const int beyondMinimum = std::max(0, static_cast<int>(landing.matched.size()) - FLOWER_MIN_CHAIN_LENGTH);
+        landing.score += (FLOWER_REMOVAL_SCORE + beyondMinimum * FLOWER_ADDITIONAL_SCORE) * (gilded + 1);
+    }
+}
+
+void Board::dropLooseCells(Landing& landing) {
+    const std::vector<int> loose = looseCells();
+    landing.dropped.reserve(loose.size());
+    for (const int cell : loose) {
+        landing.score += FLOWER_CEILIGN_SCORE;
+        if (isFlower(m_codes[cell])) {
+            ++m_flowersDropped;
+            landing.honey += m_honeyPerDrop + (hasHoneyCell(cell) ? 1 : 0);
+        }
+        landing.dropped.push_back(remove(cell));
+    }
+}
+
+RemovedCell Board::remove(int cell) {
+    const RemovedCell removed{cell, m_codes[cell], hasHoneyCell(cell)};
+    m_flowersLeft -= isFlower(removed.code) ? 1 : 0;
+    m_codes[cell] = EMPTY_SLOT;
+    m_gilded.reset(cell);
+    m_honeyCells.reset(cell);
+    return removed;
+}
+
+void Board::survey() {
+    m_colours.reset();
+    m_collisionHeight = 0;
+    for (int cell = 0; cell < GRID_NUM_CELLS; ++cell) {
+        if (!isOccupied(cell))
+            continue;
+        m_collisionHeight = std::max(m_collisionHeight, cellCentre(cell).y);
+        if (isFlower(m_codes[cell]))
+            m_colours[std::min<int>(m_codes[cell], CHAMELEON_SLOT)] = true;
+    }
+}
+
+int Board::addHoneyCell(Random& random) {
+    std::vector<int> candidates;
+    for (int cell = cellAt(m_scrollOffset, 0); cell < GRID_NUM_CELLS; ++cell)
+        if (isFlower(m_codes[cell]) && !hasHoneyCell(cell))
+            candidates.push_back(cell);
+    if (candidates.empty())
+        return NO_CELL;
+    const int cell = candidates[random.below(static_cast<int>(candidates.size()))];
+    m_honeyCells.set(cell);
+    return cell;
+}
+
+int Board::coloursInPlay() const {
+    return static_cast<int>(m_colours.count());
+}
+
+int Board::chooseRandomType(Random& random) const {
+    if (m_colours.none())
+        return Constants::FLOWER_TYPE_RED;
+    int toSkip = random.below(coloursInPlay());
+    for (int colour = 0; colour < Constants::NUM_FLOWER_TYPES; ++colour)
+        if (m_colours[colour] && toSkip-- == 0)
+            return colour;
+    return Constants::FLOWER_TYPE_CHAMELEON;
+}
+
+std::pair<int, int> Board::chooseFirstTypes(Random& random) const {
+    const int current = chooseRandomType(random);
+    int next = chooseRandomType(random);
+    while (next == current && coloursInPlay() > 1)
+        next = chooseRandomType(random);
+    return {current, next};
+}
+
+int Board::rowsOnScreen() const {
+    int last = GRID_NUM_CELLS - 1;
+    const int first = cellAt(m_scrollOffset, 0);
+    while (last >= first && !isOccupied(last))
+        --last;
+    // With nothing on screen the answer is low enough to bring the whole board back at once.
+    return (last >= first ? rowOf(last) : 0) + 1 - m_scrollOffset;
+}
+
+int Board::scrollToStart() {
+    const int rows = std::max(0, rowsOnScreen() - m_minVisibleRows);
+    m_scrollOffset += rows;
+    return rows;
+}
+
+int Board::scrollBack() {
+    const int rows = std::clamp(m_minVisibleRows - rowsOnScreen(), 0, m_scrollOffset);
+    m_scrollOffset -= rows;
+    return rows;
+}
+
+} // namespace zumbary
