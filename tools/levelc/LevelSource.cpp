@@ -3,7 +3,6 @@
 #include "levelc/BoardText.h"
 #include "levelc/LevelChecks.h"
 #include "model/board/Cells.h"
-#include "model/levels/LevelFile.h"
 
 #include <fstream>
 #include <set>
@@ -97,12 +96,12 @@ std::vector<LevelSource> readLevelFolder(const std::filesystem::path& folder) {
     for (const auto& file : files) {
         std::ifstream text(file);
         const std::vector<LevelSource> island = parseLevels(text, file.string());
-        if (std::ssize(island) != LEVELS_IN_A_FILE)
+        if (std::ssize(island) != Constants::LEVELS_PER_ISLAND)
             throw LevelError(file.string(), island.empty() ? 1 : island.back().line,
                              "an island has 10 levels, but this one has " + std::to_string(island.size()));
         levels.insert(levels.end(), island.begin(), island.end());
     }
-    if (std::ssize(levels) != LevelFile::LEVEL_COUNT)
+    if (std::ssize(levels) != Constants::NUM_LEVELS)
         throw std::runtime_error(folder.string() + ": error: the game has 15 islands, but there are " +
                                  std::to_string(files.size()) + " files");
     checkAllDifferent(levels);

@@ -11,8 +11,6 @@
 
 namespace zumbary {
 
-inline constexpr int LEVELS_IN_A_FILE = 10;
-
 struct LevelSource {
     std::string name;
     std::string idea;

@@ -1,5 +1,7 @@
 #include "model/levels/LevelFile.h"
 
+#include "catalogue/Constants.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -86,7 +88,7 @@ LevelFile LevelFile::parse(std::string_view text) {
         file.gameData = readFields(root["GameData"], GAME_FIELDS, "GameData");
     for (const json& level : root["LevelData"])
         file.levels.push_back(readLevel(level, "level id " + std::to_string(file.levels.size())));
-    if (std::ssize(file.levels) < LEVEL_COUNT)
+    if (std::ssize(file.levels) < Constants::NUM_LEVELS)
         throw std::runtime_error("it has no record for level id " + std::to_string(file.levels.size()));
     return file;
 }

@@ -10,9 +10,6 @@
 namespace zumbary {
 
 struct LevelFile {
-    // Levels that the islands name. A file with fewer is refused.
-    static constexpr int LEVEL_COUNT = 150;
-
     GameData gameData;
     std::vector<ZumbaryLevel> levels; // by level id
 
