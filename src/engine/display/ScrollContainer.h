@@ -22,7 +22,7 @@ public:
     // These resize the window and leave the content as it is.
     void setWidth(double width) override;
     void setHeight(double height) override;
-    Rect localBounds() const override { return *clipRect(); }
+    Rect localBounds() const override { return clipRect().value_or(Rect{}); }
     DisplayObject* hitTest(Point point) override;
 
 private:

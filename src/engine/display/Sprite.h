@@ -69,6 +69,8 @@ private:
     Owned<DisplayObject> extract(const DisplayObject& child);
     void childrenChanged();
     void drawChildren(Painter& painter, DrawState state);
+    // For a walk that runs the children's own code, which may change the list.
+    std::vector<DisplayObject*> childrenNow() const;
     void enterStage() override;
     void disposeChildren() override;
 

@@ -45,7 +45,9 @@ private:
     struct Animation;
     struct Finger;
 
-    void deliver(Finger& finger);
+    // The caller keeps the finger in memory.
+    void deliver(Finger& finger, TouchPhase phase, Point position);
+    void cancel(Finger& finger);
 
     Sprite& m_tree;
     Sprite& m_classicLayer;

@@ -29,6 +29,8 @@ struct TweenState {
     bool live() const { return !over && owner.alive(); }
     void pause(double now);
     void play(double now);
+    // When the next thing happens: the start, a cue or the run's end.
+    double due() const;
     void readStartValues();
     // Sets the properties to what they are that many seconds into the present run.
     void apply(double seconds);
@@ -37,7 +39,6 @@ struct TweenState {
     DisplayObject* target = nullptr;
     double begin = 0; // When the present run begins, on the clock.
     double duration = 0;
-    double due = 0; // When the next thing happens: the start, a cue or the run's end.
     std::optional<double> pausedAt;
     long firstTick = 0; // A tween that takes no time waits for this tick, so that it cannot loop within one.
     bool over = false;
