@@ -12,7 +12,7 @@
 
 namespace zumbary {
 
-class EventDispatcher;
+class DisplayObject;
 
 namespace Constants {
 
@@ -45,7 +45,7 @@ inline std::string CURRENT_VERSION_MESSAGE;
 inline bool CURRENT_VERSION_DISPLAYED = false;
 
 // Hears of the achievements that a retrieved account completes. Whoever sets it owns it and clears it.
-inline EventDispatcher* achievementEventDispatcher = nullptr;
+inline DisplayObject* achievementEventDispatcher = nullptr;
 
 // The refs of the achievements completed during the current level, in order.
 inline std::vector<std::string> newlyAchieved;

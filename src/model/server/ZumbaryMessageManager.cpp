@@ -1,0 +1,82 @@
+#include "model/server/ZumbaryMessageManager.h"
+
+#include "catalogue/Names.h"
+#include "engine/display/DisplayObject.h"
+#include "model/ThePlatform.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "model/server/ServerQuery.h"
+#include "model/services/WebAddress.h"
+#include "model/services/ZumbaryFlurry.h"
+
+namespace zumbary {
+namespace {
+
+constexpr double POLL_INTERVAL = 0.3;
+
+bool isPromotion(const ServerMessage& message) {
+    return message.type == ServerMessageStore::MESSAGE_TYPE_PROMO;
+}
+
+} // namespace
+
+void ZumbaryMessageManager::setEventInstance(DisplayObject& target) {
+    get().dispatchInstance = target;
+}
+
+int ZumbaryMessageManager::getNextMessage() {
+    for (;;) {
+        const int id = get().m_store.getNextMessage();
+        const ServerMessage* message = getMessageDetails(id);
+        // Every player has the extra quest, so there is no point in promoting it.
+        if (!message || !isPromotion(*message) || message->link != Constants::NAVIGATE_LINK_DLC01)
+            return id;
+        setShown(id);
+    }
+}
+
+void ZumbaryMessageManager::showMessage(int id) {
+    const ServerMessage* message = getMessageDetails(id);
+    if (!message)
+        return;
+    ZumbaryPlayer::RetInstance().lastMessageReceived = id;
+    setShown(id);
+
+    ZumbaryMessageManager& manager = get();
+    if (message->type == ServerMessageStore::MESSAGE_TYPE_STANDARD) {
+        manager.raise(Constants::EVENT_SHOW_MESSAGE, message->message);
+    } else if (message->type == ServerMessageStore::MESSAGE_TYPE_BANNER) {
+        manager.raise(Constants::EVENT_SHOW_BANNER, message->url);
+    } else {
+        manager.currentMessage = *message;
+        ServerQuery::state().stateYesNoStatus = ServerQuery::STATE_YESNO_WAITING;
+        manager.m_poll.start(POLL_INTERVAL);
+        manager.raise(isPromotion(*message) ? Constants::EVENT_SHOW_PROMO : Constants::EVENT_SHOW_SERVERQUESTION, id);
+    }
+}
+
+void ZumbaryMessageManager::raise(std::string_view event, std::any data) {
+    if (dispatchInstance)
+        dispatchInstance->bubbleEvent(event, std::move(data));
+}
+
+void ZumbaryMessageManager::checkYesNo() {
+    const int answer = ServerQuery::state().stateYesNoStatus;
+    if (answer == ServerQuery::STATE_YESNO_WAITING) {
+        m_poll.start(POLL_INTERVAL);
+        return;
+    }
+    const bool confirmed = answer == ServerQuery::STATE_YESNO_CONFIRM;
+    if (confirmed)
+        follow(currentMessage.link);
+    if (isPromotion(currentMessage))
+        ZumbaryFlurry::promotionResponded(confirmed, currentMessage.message);
+}
+
+void ZumbaryMessageManager::follow(const std::string& link) {
+    if (isWebAddress(link))
+        thePlatform().openLink(link);
+    else if (!link.empty() && dispatchInstance)
+        dispatchInstance->dispatchEvent(Constants::EVENT_NAVIGATE_TO, link);
+}
+
+} // namespace zumbary
