@@ -15,7 +15,7 @@ std::function<void()> restorerOf(Values&... values) {
 RunScope::RunScope()
     : m_restore(restorerOf(isAndroid, sDevice, fGlobalWidth, fGlobalHeight, fGlobalScale, fSpritesheetScale, realWidth,
                            realHeight, iPhoneTextOffsetValue, fImageScale, fBackgroundScale, fBackgroundY, fGridX,
-                           fGridY, bannerReady, initialFBLogin, showInviteOverlay, dailyRewardDisplayed,
+                           fGridY, bannerReady, initialFBLogin, showInviteOverlay, dailyRewardDisplayed, bJustRemove,
                            CURRENT_VERSION_LATEST, CURRENT_VERSION_MESSAGE, CURRENT_VERSION_DISPLAYED,
                            achievementEventDispatcher, newlyAchieved)) {}
 

@@ -39,6 +39,9 @@ inline bool initialFBLogin = false;       // the title's social button was press
 inline bool showInviteOverlay = false;    // invite friends once the open dialog has closed
 inline bool dailyRewardDisplayed = false; // the daily reward has been offered in this run
 
+// The pre-level dialog was opened between two levels, not from the map. Whoever requests it says which.
+inline bool bJustRemove = false;
+
 // The newest version and its question as the server reports them, and whether this run is past asking
 inline int CURRENT_VERSION_LATEST = CURRENT_VERSION_INSTALLED;
 inline std::string CURRENT_VERSION_MESSAGE;
