@@ -52,6 +52,7 @@ private:
     void download(const std::shared_ptr<Item>& item);
     void decode(const std::shared_ptr<Item>& item);
     void finish(Item& item);
+    void report();
     const Item& find(std::string_view source) const;
 
     Platform& m_platform;

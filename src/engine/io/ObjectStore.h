@@ -33,7 +33,8 @@ private:
     void moveAside(const std::string& file);
 
     Platform& m_platform;
-    std::string m_name;
+    std::string m_current;
+    std::string m_previous;
     std::unique_ptr<nlohmann::json> m_data;
 };
 
