@@ -28,6 +28,8 @@ public:
     virtual void _hideOverlay() { setVisible(false); }
     // Calls the remove delegate, while the slot is still taken, and then frees the slot, which disposes the dialog.
     virtual void _removeOverlay();
+    // Removes the dialog now without calling the remove delegate, and changes to another screen.
+    void leaveFor(std::string_view menuRef);
 
     Rect frameRect() const { return {overlayX, overlayY, overlayWidth, overlayHeight}; }
 
@@ -44,8 +46,6 @@ protected:
     virtual void close();
     // Removes the dialog now, with a result for the remove delegate.
     void removeWith(OverlayResult result);
-    // Removes the dialog now without calling the remove delegate, and changes to another screen.
-    void leaveFor(std::string_view menuRef);
     // The last step of a removal. It does nothing outside the slot.
     void clearOverlay();
 

@@ -55,6 +55,9 @@ private:
     void placePriceTag();
     void showMark(bool success);
     void clearResult();
+    void lock(std::string_view text);
+    void unlock();
+    void enableIcon(bool enabled);
     void iconTapped();
 
     Image& m_Panel;
@@ -63,11 +66,9 @@ private:
     Ref<Sprite> textContainer;
     Ref<TextField> m_description;
     Ref<Sprite> m_PriceSlot; // The tag with the coin and the text on it.
-    Ref<Image> m_CoinIcon;
     Ref<TextField> m_ItemCost;
     Ref<TextField> m_ItemLockedDesc;
     Timer m_resultClearing{*this, [this] { clearResult(); }};
-    Timer m_unlocking{*this};
 
     int m_iButtonID = 0;
     PressedDelegate m_ButtonPressedDelegate;

@@ -7,12 +7,9 @@
 #include "engine/Owner.h"
 
 #include <map>
-#include <span>
 #include <string>
 
 namespace zumbary {
-
-class LoaderQueue;
 
 class AudioManager final : public Instance<AudioManager>, private Owner {
 public:
@@ -23,7 +20,7 @@ public:
 
     // Takes the switches from the profile, which must be loaded. Only the first call does anything.
     void LoadAudio();
-    bool IsLoadingComplete() const { return m_bLoadingComplete; }
+    bool IsLoadingComplete() const { return !m_voices.empty() && m_stillLoading == 0; }
 
     // With `playOnce`, the sound cannot be started again until it has ended or is stopped.
     void PlaySound(std::string_view name, double volume = 1, double pan = 0, bool loop = false, bool playOnce = false,
@@ -45,17 +42,17 @@ public:
 private:
     struct Voice;
 
+    void load(Voice& voice, const std::string& path);
     Voice* find(std::string_view name) const;
     void release(Voice& voice);
     void setVolumes(bool music, bool enabled);
 
-    std::unique_ptr<LoaderQueue> m_loader;
     std::map<std::string, std::unique_ptr<Voice>, std::less<>> m_voices;
+    int m_stillLoading = 0;
     int m_iActiveSounds = 0;
     std::string m_sLastMusicTrack;
     bool m_bEffectsEnabled = true;
     bool m_bMusicEnabled = true;
-    bool m_bLoadingComplete = false;
 };
 
 inline void playSound(std::string_view name) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "engine/tween/Tween.h"
+#include "ui/Gauge.h"
 
 namespace zumbary {
 
@@ -39,20 +39,18 @@ public:
 
 private:
     void HandleHoneyBubble(Image& bubble);
-    void countTo(int score, double seconds);
-    void fillTo(int honey, double seconds);
+    void showScore(double score);
+    void showHoney(double honey);
 
     Sprite& m_inner;
     Sprite* m_meter = nullptr;
     TextField* m_scoreText = nullptr;
     Rect m_bar;
     Rect m_fullMeter;
-    Tween m_counting;
-    Tween m_filling;
+    Gauge m_shownScore{*this, [this](double score) { showScore(score); }};
+    Gauge m_shownHoney{*this, [this](double honey) { showHoney(honey); }};
     int m_score = 0;
     int m_honey = 0;
-    double m_shownScore = 0;
-    double m_shownHoney = 0;
     bool m_honeyDisabled = false;
     bool m_meterOnly;
 };

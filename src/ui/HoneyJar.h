@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "engine/tween/Tween.h"
+#include "ui/Gauge.h"
 
 namespace zumbary {
 
@@ -29,17 +29,17 @@ public:
     void destroy() { dispose(); }
 
 private:
-    void onDispose() override;
-    Tween moveLevel(int honey, double seconds);
+    void onDispose() override { stopPouring(); }
+    void stopPouring();
     double yOf(double honey) const;
 
     Sprite& m_fill;
     Rect m_fillArea;
     Image* m_marker = nullptr;
-    Tween m_moving;
+    Gauge m_level{*this, [this](double) { UpdateClipRect(); }};
     Tween m_pouring;
     int m_total = 0;
-    double m_shown = 0;
+    bool m_sounding = false;
 };
 
 } // namespace zumbary

@@ -28,6 +28,17 @@ inline Rect screenRect() {
     return {0, 0, static_cast<double>(Constants::realWidth), static_cast<double>(Constants::realHeight)};
 }
 
+// The point, and the rectangle, at these shares of the screen's width and height.
+inline Point screenPoint(double across, double down) {
+    return {across * Constants::realWidth, down * Constants::realHeight};
+}
+
+inline Rect screenPart(const Rect& shares) {
+    const Point corner = screenPoint(shares.x, shares.y);
+    const Point size = screenPoint(shares.width, shares.height);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
 inline bool isPhone() {
     return Constants::sDevice.starts_with("iPhone");
 }

@@ -5,19 +5,20 @@
 
 #include "engine/Instance.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
 
 namespace zumbary {
 
 class Advert;
 class BannerAnimation;
-class BannerPictures;
+class LoaderQueue;
 
 class LoadingBanner final : public Sprite, public Instance<LoadingBanner> {
 public:
     LoadingBanner();
     ~LoadingBanner() override;
 
-    // Takes the splash away and starts the title's animation.
+    // Takes the splash away and starts the title's animation, as soon as the title's pictures are in.
     void removeSplash();
 
     // Covers the screen, with a new tip.
@@ -25,16 +26,21 @@ public:
     // Uncovers it at once. The first time, that is also the end of the title.
     void hide();
 
-    Advert& advert() const { return *m_advert; }
+    Advert& advert() const { return m_advert; }
 
 private:
+    void addSplash();
     void addLoadingPicture();
-    void addTitle();
+    void picturesLoaded();
+    Texture picture(std::string_view name) const;
 
-    std::unique_ptr<BannerPictures> m_pictures;
-    Ref<DisplayObject> m_splash;
+    Sprite& m_loadingPicture;
+    Sprite& m_title;
+    Ref<Sprite> m_splash;
+    Advert& m_advert;
     Ref<BannerAnimation> m_bannerAnimation;
-    Advert* m_advert = nullptr;
+    std::unique_ptr<LoaderQueue> m_loader;
+    bool m_splashOver = false;
 };
 
 } // namespace zumbary

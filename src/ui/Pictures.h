@@ -23,6 +23,8 @@ const Texture& achievementsTexture(std::string_view name);
 Image& addPicture(Sprite& parent, const Texture& texture, Point topLeft = {});
 Image& addCentred(Sprite& parent, const Texture& texture, Point centre = {});
 
+// Adds an opaque picture that covers the screen, cropped to its shape, and takes every touch.
+Image& addBackdrop(Sprite& parent, const Texture& texture);
 // Adds something unseen that takes the touches in an area.
 DisplayObject& addTouchArea(Sprite& parent, const Rect& area);
 

@@ -23,10 +23,13 @@ void reportTotalScore(DisplayObject& from, int score);
 
 // EVENT_SHOW_MESSAGE, EVENT_SHOW_QUESTION and EVENT_SHOW_HOLDING, each with a std::string.
 void showMessage(DisplayObject& from, std::string_view text);
-// Sets the yes/no state to waiting; the answer arrives there.
+// The answer is for the two functions below to poll.
 void showQuestion(DisplayObject& from, std::string_view text);
 void showHolding(DisplayObject& from, std::string_view text);
 // EVENT_HIDE_HOLDING, without data.
 void hideHolding(DisplayObject& from);
+
+bool questionAnswered();
+bool questionConfirmed();
 
 } // namespace zumbary

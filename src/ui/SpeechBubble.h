@@ -33,9 +33,9 @@ public:
 
 private:
     void setPicture(Owned<DisplayObject> picture);
-    void open(double seconds, bool allowTouch, bool showNext);
-    void popIn();
-    void pop(DisplayObject& part, double scale, Ease ease);
+    void showParts(bool bubble, bool next);
+    void open(double seconds, bool allowTouch);
+    void popTo(double scale, Ease ease);
 
     Image& m_bubble;
     TextField& m_text;
@@ -49,6 +49,7 @@ private:
     Timer m_timedHide{*this, [this] { HideSpeechBubble(); }};
     Timer m_deferredShow{*this};
     Timer m_activation{*this, [this] { ActivateTouch(); }};
+    double m_textHeight;
     bool m_mirrored;
     bool m_open = false;
     bool m_active = true;

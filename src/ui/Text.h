@@ -25,6 +25,8 @@ struct TextStyle {
 TextFormat colouredText(double size, Colour colour, const TextStyle& style = {});
 TextFormat whiteText(double size, const TextStyle& style = {});
 TextFormat blackText(double size, const TextStyle& style = {});
+// For the loading banner, which shows before there are layout factors.
+TextFormat bannerText(Colour colour);
 
 // Adds a field that takes no touches. The box is in the parent's pixels.
 TextField& addText(Sprite& parent, const Rect& box, std::string_view text, const TextFormat& format);

@@ -1,0 +1,40 @@
+#include "app/Factories.h"
+
+#include "catalogue/Names.h"
+
+namespace zumbary {
+namespace {
+
+struct DialogClass {
+    std::string_view ref;
+    Owned<Overlay> (*create)();
+};
+
+template <class Dialog>
+constexpr DialogClass dialog(std::string_view ref) {
+    return {ref, []() -> Owned<Overlay> { return make<Dialog>(); }};
+}
+
+constexpr std::initializer_list<DialogClass> DIALOGS{
+    // Around a level
+
+    // From the map
+
+    // Shops and rewards
+};
+
+} // namespace
+
+Owned<BasicMenu> makeMenu(std::string_view menuRef) {
+    if (menuRef == Constants::MENU_GAME)
+        return make<BasicMenu>(menuRef);
+
+    return make<BasicMenu>(Constants::MENU_MAP);
+}
+
+Owned<Overlay> makeOverlay(std::string_view overlayRef) {
+    const auto* found = std::ranges::find(DIALOGS, overlayRef, &DialogClass::ref);
+    return found == DIALOGS.end() ? nullptr : found->create();
+}
+
+} // namespace zumbary

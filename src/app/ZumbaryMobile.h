@@ -1,0 +1,23 @@
+// The shell. It measures the device, puts up the loading banner, starts the outside services and then
+// the display tree, which it stops while the app is in the background.
+#pragma once
+
+#include "engine/Owner.h"
+
+namespace zumbary {
+
+class Engine;
+
+class ZumbaryMobile final : private Owner {
+public:
+    explicit ZumbaryMobile(Engine& engine);
+
+private:
+    void onScreenResize();
+    void initDisplayTree();
+    void initialiseServices() const;
+
+    Engine& m_engine;
+};
+
+} // namespace zumbary

@@ -1,0 +1,100 @@
+#include "dialogs/Overlay.h"
+
+#include "ui/ExternalAssets.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Requests.h"
+#include "ui/Text.h"
+
+namespace zumbary {
+namespace {
+
+constexpr int PHONE_COLUMNS = 9;
+constexpr int TABLET_COLUMNS = 11;
+constexpr Point TITLE_SIZE{1000, 120};
+constexpr double TITLE_MARGIN = 5; // Pixels.
+
+void addHoneycomb(Sprite& parent) {
+    const Texture tile = ExternalAssets::hcTile();
+    Sprite& honeycomb = parent.add<Sprite>();
+    for (int row = 0; row * tile.height() < Constants::realHeight; ++row)
+        for (int column = 0; column * tile.width() < Constants::realWidth; ++column)
+            addPicture(honeycomb, tile, {column * tile.width(), row * tile.height()});
+    honeycomb.setOpaque(true);
+    honeycomb.flatten();
+}
+
+} // namespace
+
+void Overlay::_buildOverlay(std::string_view title) {
+    setVisible(false);
+    RemovedDelegate = {};
+    SpecialDelegate = {};
+    BuildOverlayBackground(useHoneyBG);
+
+    const Point size = scaled(TITLE_SIZE);
+    titleField = addText(*this, {0, 0, size.x, size.y}, title, whiteText(72));
+    placeAt(*titleField, framePoint(0.5, 0) + Point{0, TITLE_MARGIN}, 0.5, 0);
+
+    m_CloseBtn = add<Button>(popupTexture("CloseButton"));
+    placeAt(*m_CloseBtn, framePoint(1, 0), 1, 0);
+    m_CloseBtn->onTriggered(*this, [this] { close(); });
+}
+
+void Overlay::buildFrame(bool useHoney, std::string_view tileSet) {
+    if (useHoney)
+        addHoneycomb(*this);
+    addTouchArea(*this, screenRect());
+
+    determineSizeFactors();
+    const int tile = TileFrame::tileSize(tileSet);
+    const int columns = isPhone() ? PHONE_COLUMNS : TABLET_COLUMNS;
+    const int rows = std::min(m_iHeightModifier, static_cast<int>(Constants::fGlobalHeight / tile) - 1);
+    overlayWidth = columns * tile;
+    overlayHeight = rows * tile;
+    overlayX = (Constants::realWidth - overlayWidth) / 2;
+    overlayY = (Constants::realHeight - overlayHeight) / 2;
+    add<TileFrame>(columns, rows, tileSet).setPosition(overlayX, overlayY);
+}
+
+void Overlay::_removeOverlay() {
+    RemovedDelegate();
+    if (titleField)
+        titleField->dispose();
+    if (m_CloseBtn)
+        m_CloseBtn->dispose();
+    clearOverlay();
+}
+
+void Overlay::onPress(Button& button, Callback action) {
+    button.onTriggered(*this, [this, action = std::move(action)] { delayedCall(*this, PRESS_DELAY, action); });
+}
+
+void Overlay::close() {
+    delayedCall(*this, PRESS_DELAY, [this] { _removeOverlay(); });
+}
+
+void Overlay::removeWith(OverlayResult result) {
+    std::exchange(RemovedDelegate, {})(result);
+    if (alive())
+        _removeOverlay();
+}
+
+void Overlay::leaveFor(std::string_view menuRef) {
+    RemovedDelegate = {};
+    requestMenu(*this, menuRef);
+    if (alive())
+        _removeOverlay();
+}
+
+void Overlay::clearOverlay() {
+    // A dialog that its own delegate has had replaced must not free the slot of its successor.
+    if (alive() && m_clearOverlay)
+        m_clearOverlay();
+}
+
+Point Overlay::framePoint(double across, double down) const {
+    return {overlayX + across * overlayWidth, overlayY + down * overlayHeight};
+}
+
+} // namespace zumbary

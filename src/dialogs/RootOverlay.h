@@ -1,0 +1,22 @@
+// The base of the pop-ups that belong to the root: each is built once, lies above every dialog and is
+// only ever shown and hidden.
+#pragma once
+
+#include "dialogs/Overlay.h"
+
+namespace zumbary {
+
+class RootOverlay : public Overlay {
+public:
+    void _removeOverlay() override { _hideOverlay(); }
+
+protected:
+    // Adds the pop-up's text field, between two heights on the screen.
+    void addMessageField(double top, double bottom, const TextFormat& format);
+    void showText(std::string_view text);
+
+private:
+    Ref<TextField> m_message;
+};
+
+} // namespace zumbary
