@@ -61,8 +61,6 @@ Board::Board(const ZumbaryLevel& level, bool doubleHoney) : Board() {
 }
 
 int Board::touchedCell(Point point) const {
-    if (point.y >= m_collisionHeight + FLOWER_SIZE)
-        return NO_CELL;
     const Window window = windowAround(point, FLOWER_SIZE);
     for (int row = window.firstRow; row <= window.lastRow; ++row)
         for (int column = window.firstColumn; column <= window.lastColumn; ++column)

@@ -37,7 +37,9 @@ std::optional<Contact> Flight::update(const Board& board, double seconds) {
         m_wallsArmedAt = m_secondsFlown + WALL_REARM_TIME;
     }
 
-    const int touched = board.touchedCell(m_position);
+    // Most of a flight passes below everything on the board.
+    const bool inReach = m_position.y < board.collisionHeight() + FLOWER_SIZE;
+    const int touched = inReach ? board.touchedCell(m_position) : NO_CELL;
     if (touched != NO_CELL || m_position.y <= TOP_LINE)
         return Contact{board.closestEmptyCell(m_position),
                        touched != NO_CELL && board.codeAt(touched) == Constants::WAX_PLUG};

@@ -18,7 +18,8 @@ constexpr double WORTH_OF_A_WIN = 50;
 constexpr double WORTH_OF_A_LAST_COLOUR = 4;
 constexpr double WORTH_OF_A_PAIR = 1;
 constexpr double COST_OF_A_LOSS = 50;
-constexpr double COST_OF_A_STRAY = 1.5;
+constexpr double COST_OF_A_STRAY = 2;
+constexpr double COST_OF_A_HANGER = 0.5;
 constexpr double COST_OF_COVERING = 0.3; // for each flower of another colour that it touches
 constexpr double COST_OF_A_SECOND = 0.6;
 constexpr double COST_OF_A_SWAP = 2;
@@ -64,13 +65,21 @@ double worthOfStaying(const Board& board, const Turn& turn, int cell) {
         return -COST_OF_A_LOSS;
     bool pairs = false;
     int covered = 0;
+    // A stray that hangs from a single colour will fall with it. Without this trick the last two colours
+    // can take turns on the board for ever, each dealt once more than it takes to clear it.
+    bool willFall = rowOf(cell) > 0;
+    int holder = EMPTY_SLOT;
     for (const int next : neighboursOf(cell)) {
-        if (board.codeAt(next) == turn.current.type)
-            pairs = true;
-        else if (isFlower(board.codeAt(next)))
-            ++covered;
+        const int code = board.codeAt(next);
+        if (code == EMPTY_SLOT)
+            continue;
+        pairs = pairs || code == turn.current.type;
+        covered += isFlower(code) && code != turn.current.type ? 1 : 0;
+        willFall = willFall && isFlower(code) && (holder == EMPTY_SLOT || holder == code);
+        holder = code;
     }
-    return (pairs ? WORTH_OF_A_PAIR : -COST_OF_A_STRAY) - covered * COST_OF_COVERING - danger(board, turn, y) / 2;
+    const double worth = pairs ? WORTH_OF_A_PAIR : willFall ? -COST_OF_A_HANGER : -COST_OF_A_STRAY;
+    return worth - covered * COST_OF_COVERING - danger(board, turn, y) / 2;
 }
 
 double worthOfLanding(const Board& board, const Turn& turn, int cell) {
