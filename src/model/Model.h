@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/RunState.h"
+#include "model/levels/LevelData.h"
 #include "model/profile/DailyCheck.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
@@ -32,6 +33,7 @@ private:
     TwitterConnection m_twitter;
     ProfilePictures m_pictures;
     ScoresAndAwards m_gameService;
+    LevelData m_levels;
 };
 
 } // namespace zumbary
