@@ -82,7 +82,7 @@ void LoadingBanner::picturesLoaded() {
 }
 
 Texture LoadingBanner::picture(std::string_view name) const {
-    return m_loader->texture(pathOf(name));
+    return m_loader->texture(pathOf(name), 1, name);
 }
 
 void LoadingBanner::removeSplash() {

@@ -12,7 +12,6 @@ void EngineFixture::restartEngine(GameOptions options) {
     m_platform = std::make_unique<HeadlessPlatform>(options);
     m_platform->clock().setEpochMs(now);
     m_engine = std::make_unique<Engine>(*m_platform, SEED);
-    stage().setViewport(m_platform->device().screenWidth, m_platform->device().screenHeight);
 }
 
 void EngineFixture::wait(double seconds) {

@@ -139,19 +139,19 @@ const std::string& LoaderQueue::data(std::string_view source) const {
     return find(source).bytes;
 }
 
-Texture LoaderQueue::texture(std::string_view source, double scale) const {
-    return {find(source).texture, scale, std::string(source)};
+Texture LoaderQueue::texture(std::string_view source, double scale, std::string_view name) const {
+    return {find(source).texture, scale, std::string(name.empty() ? source : name)};
 }
 
 std::shared_ptr<Sound> LoaderQueue::sound(std::string_view source) const {
     return find(source).sound;
 }
 
-Texture loadTextureNow(std::string_view path, double scale, std::string name) {
+Texture loadTextureNow(std::string_view path, double scale, std::string_view name) {
     Platform& platform = Engine::get().platform();
     std::string bytes = platform.files().readPackaged(path);
     auto texture = naming(path, [&] { return platform.decodePicture(std::move(bytes))->upload(); });
-    return {std::move(texture), scale, name.empty() ? std::string(path) : std::move(name)};
+    return {std::move(texture), scale, std::string(name.empty() ? path : name)};
 }
 
 } // namespace zumbary

@@ -40,8 +40,9 @@ public:
 
     // What was loaded, by the source that was appended.
     const std::string& data(std::string_view source) const;
-    // `scale` is the number of texture pixels to a stage unit. The texture is named after its source.
-    Texture texture(std::string_view source, double scale = 1) const;
+    // `scale` is the number of texture pixels to a stage unit. The texture is called `name`, or else after
+    // its source.
+    Texture texture(std::string_view source, double scale = 1, std::string_view name = {}) const;
     std::shared_ptr<Sound> sound(std::string_view source) const;
 
 private:
@@ -65,6 +66,6 @@ private:
 
 // Loads a packaged picture at once, for the few that must be in the first frame. Throws, naming the file.
 // The texture is called `name`, or else after the path.
-Texture loadTextureNow(std::string_view path, double scale = 1, std::string name = {});
+Texture loadTextureNow(std::string_view path, double scale = 1, std::string_view name = {});
 
 } // namespace zumbary

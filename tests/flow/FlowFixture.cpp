@@ -1,0 +1,47 @@
+#include "flow/FlowFixture.h"
+
+#include "model/Model.h"
+#include "playtest/driver/Script.h"
+
+#include <sstream>
+
+namespace zumbary {
+
+FlowFixture::FlowFixture() {
+    options.game.dataDir = m_dataFolder.path();
+}
+
+void FlowFixture::prepareSave(const std::function<void(ZumbaryPlayer&)>& change) {
+    if (m_game) {
+        m_game->quit();
+        options.epochSeconds = m_game->platform().clock().epochMs() / 1000;
+        m_game.reset();
+    }
+    HeadlessPlatform platform({.dataDir = options.game.dataDir});
+    platform.clock().setEpochMs(options.epochSeconds * 1000);
+    const Engine engine(platform, options.seed);
+    const Model model;
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    player.LoadGameData();
+    change(player);
+    player.saveNow();
+}
+
+void FlowFixture::useSocial(std::string_view json) {
+    options.game.social = m_dataFolder.write("social.json", json);
+}
+
+Playtest& FlowFixture::game() {
+    if (!m_game)
+        m_game = std::make_unique<Playtest>(options);
+    return *m_game;
+}
+
+std::string FlowFixture::play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::ostringstream printed;
+    runScript(game(), lines, printed);
+    return printed.str();
+}
+
+} // namespace zumbary
