@@ -1,6 +1,9 @@
 #include "app/Factories.h"
 
 #include "catalogue/Names.h"
+#include "shop/DailyRewardOverlay.h"
+#include "shop/GameShopOverlay.h"
+#include "shop/ShopOverlay.h"
 
 namespace zumbary {
 namespace {
@@ -21,6 +24,10 @@ constexpr std::initializer_list<DialogClass> DIALOGS{
     // From the map
 
     // Shops and rewards
+    dialog<DailyRewardOverlay>(Constants::OVERLAY_DAILYREWARD),
+    dialog<GameShopOverlay>(Constants::OVERLAY_GAME_SHOP_POWERUP),
+    dialog<GameShopOverlay>(Constants::OVERLAY_GAME_SHOP_EXTRATIMELASTCHANCE),
+    dialog<ShopOverlay>(Constants::OVERLAY_SHOP),
 };
 
 } // namespace

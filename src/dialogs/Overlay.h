@@ -48,6 +48,7 @@ protected:
     void removeWith(OverlayResult result);
     // The last step of a removal. It does nothing outside the slot.
     void clearOverlay();
+    bool inSlot() const { return m_clearOverlay != nullptr; }
 
     // The point at these shares of the frame's width and height.
     Point framePoint(double across, double down) const;

@@ -1,0 +1,154 @@
+#include "shop/GameShopOverlay.h"
+
+#include "catalogue/Names.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "model/services/ZumbaryFlurry.h"
+#include "shop/ShopTabs.h"
+#include "shop/ShopTutorial.h"
+#include "ui/AudioManager.h"
+#include "ui/HoneyButton.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+
+namespace zumbary {
+namespace {
+
+using namespace Constants;
+
+constexpr double POWER_UP_ROW_PITCH = 500;
+constexpr int TUTORIAL_OFFER = 2; // The single Super Honey Bomb.
+
+// Shares of the frame.
+constexpr double OFFSET_LASTCHANCE_DETAILS_Y = 0.22;
+constexpr double SCALE_LASTCHANCE_DETAILS_WIDTH = 0.8;
+constexpr double SCALE_LASTCHANCE_DETAILS_HEIGHT = 0.07;
+constexpr double OFFSET_LASTCHANCE_GRIDITEM_Y = 0.32;
+constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.7;
+
+constexpr double EXTRA_TIME_CELL_SCALE = 0.6;
+constexpr double EXTRA_TIME_PITCH = 1.2; // Cell widths.
+
+ZumbaryPlayer& player() {
+    return ZumbaryPlayer::RetInstance();
+}
+
+int priceOf(const ShopItem& offer) {
+    return player().convertCost(offer.cost);
+}
+
+bool canAfford(const ShopItem& offer) {
+    return player().GetCoins() >= priceOf(offer);
+}
+
+void payFor(const ShopItem& offer) {
+    playSound("ShopPurchase");
+    player().UpdateCoins(-priceOf(offer));
+    player().SaveGameData();
+}
+
+// The lesson can only be left by buying, so a player who cannot pay is spared it.
+bool tutorialIsDue() {
+    return player().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_03_LEVEL &&
+           canAfford(SHOP_POWERUPS[TUTORIAL_OFFER]);
+}
+
+// The Hi-Tech Shooter has a laser guide of its own.
+bool isOfNoUse(const ShopItem& offer) {
+    return offer.type == POWERUP_LASERGUIDE && player().GetPlayerSaveData().bCustomGearActive[CUSTOM_GEAR_07];
+}
+
+} // namespace
+
+void GameShopOverlay::_buildOverlay(std::string_view ref) {
+    const bool beforeLevel = ref == OVERLAY_GAME_SHOP_POWERUPLEVEL;
+    BasicShopOverlay::_buildOverlay(beforeLevel ? std::string_view(OVERLAY_GAME_SHOP_POWERUP) : ref);
+    addCoinDisplay();
+    if (ref == OVERLAY_GAME_SHOP_EXTRATIMELASTCHANCE)
+        addLastChance();
+    else
+        addPowerUpShop(beforeLevel);
+}
+
+void GameShopOverlay::addPowerUpShop(bool withUpgrades) {
+    ShopTabs& tabs = add<ShopTabs>(frameRect());
+    ShopPage& page = tabs.addTab(ShopTabs::POWER_UPS);
+    if (withUpgrades)
+        m_wardrobe.showUpgrades(tabs.addTab(ShopTabs::UPGRADES));
+
+    const bool teaching = tutorialIsDue();
+    const auto purchase = [this](int offerIndex, OverlayGridItem& cell) { PurchasePowerUp(offerIndex, cell); };
+    for (int index = 0; index < std::ssize(SHOP_POWERUPS); ++index) {
+        const ShopItem& offer = SHOP_POWERUPS[index];
+        OverlayGridItem& cell =
+            page.addCell(make<OverlayGridItem>(offer, false, index, purchase), index, POWER_UP_ROW_PITCH);
+        cell.AddItemCost("  " + std::to_string(priceOf(offer)), offer.paywith);
+        cell.AddSpecial(offer.special);
+
+        const bool taught = teaching && index == TUTORIAL_OFFER;
+        if (teaching || isOfNoUse(offer))
+            cell.SetEnabled(taught);
+        if (taught)
+            add<ShopTutorial>(*this, frameRect(), globalToLocal(cell.localToGlobal(cell.panelBounds().centre())));
+    }
+
+    if (teaching) {
+        tabs.disableTabs();
+        m_CloseBtn->setEnabled(false);
+    }
+}
+
+void GameShopOverlay::addLastChance() {
+    const Rect box{0, 0, SCALE_LASTCHANCE_DETAILS_WIDTH * overlayWidth,
+                   SCALE_LASTCHANCE_DETAILS_HEIGHT * overlayHeight};
+    TextField& details = addText(*this, box, TextLibrary::LASTCHANCE_OVERLAY_BODY_01, whiteText(64));
+    placeAt(details, framePoint(0.5, OFFSET_LASTCHANCE_DETAILS_Y), 0.5, 0);
+
+    const auto purchase = [this](int offerIndex, OverlayGridItem&) { PurchaseExtraTime(offerIndex); };
+    for (int index = 0; index < std::ssize(SHOP_EXTRATIME); ++index) {
+        const ShopItem& offer = SHOP_EXTRATIME[index];
+        OverlayGridItem& cell = add<OverlayGridItem>(offer, true, index, purchase);
+        cell.addExtraTime(offer.name);
+        cell.AddItemCost(" " + std::to_string(priceOf(offer)), offer.paywith);
+        cell.setScale(EXTRA_TIME_CELL_SCALE);
+        const Point fromMiddle{EXTRA_TIME_PITCH * cell.width() * (index - 1), 0};
+        placeAt(cell, framePoint(0.5, OFFSET_LASTCHANCE_GRIDITEM_Y) + fromMiddle, 0.5, 0);
+    }
+
+    HoneyButton& noThanks = add<HoneyButton>(TextLibrary::BUTTON_TITLE_NOTHANKS);
+    placeAt(noThanks, framePoint(0.5, OFFSET_LASTCHANCE_BUTTONS_Y), 0.5, 0);
+    onPress(noThanks, [this] { _removeOverlay(); });
+}
+
+void GameShopOverlay::PurchasePowerUp(int offerIndex, OverlayGridItem& cell) {
+    if (closed())
+        return;
+    const ShopItem& offer = SHOP_POWERUPS.at(offerIndex);
+    cell.TriggerResult(canAfford(offer));
+    if (!canAfford(offer)) {
+        nudgeCoinDisplay();
+        return;
+    }
+
+    // The goods first: paying may write the save at once, and no save may hold the payment without them.
+    PlayerSaveData& belongings = player().GetPlayerSaveData();
+    int& stock = belongings.iPowerUps[offer.type];
+    if (stock == 0)
+        belongings.iPowerUpSlot[offer.type] = player().iPowerUpSlotSelected;
+    stock += offer.count;
+    payFor(offer);
+    ZumbaryFlurry::powerupPurchased(offer.name, priceOf(offer));
+    _removeOverlay();
+}
+
+void GameShopOverlay::PurchaseExtraTime(int offerIndex) {
+    const ShopItem& offer = SHOP_EXTRATIME.at(offerIndex);
+    if (!canAfford(offer)) {
+        nudgeCoinDisplay();
+        return;
+    }
+    payFor(offer);
+    ZumbaryFlurry::lastChancePurchased(offer.seconds, priceOf(offer));
+    removeWith({.extraSeconds = offer.seconds});
+}
+
+} // namespace zumbary
