@@ -141,6 +141,9 @@ void OverlayGridItem::addPriceTag() {
 void OverlayGridItem::placePriceTag() {
     const Rect panel = panelBounds();
     placeAt(*m_PriceSlot, {panel.centre().x, panel.bottom()}, 0.5, TAG_RISE);
+    // A large tag would hide the foot of the icon.
+    if (m_largeAssets)
+        placeAt(*m_ItemBtn, {panel.centre().x, m_PriceSlot->y()}, 0.5, 1);
 }
 
 void OverlayGridItem::AddSpecial(int special) {

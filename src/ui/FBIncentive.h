@@ -9,7 +9,8 @@ namespace zumbary {
 class FBIncentive final : public TitledButton {
 public:
     explicit FBIncentive(std::string_view label = {})
-        : TitledButton(label, {"FacebookLogin_idle", "FacebookLogin_active", 0xEEEEEE, INK, labelSize(label), 0.3}) {}
+        : TitledButton(label,
+                       {"FacebookLogin_idle", "FacebookLogin_active", 0xEEEEEE, INK, labelSize(label), 0.3, 0.65}) {}
 
 private:
     static double labelSize(std::string_view label) {

@@ -4,15 +4,10 @@
 #include "ui/Text.h"
 
 namespace zumbary {
-namespace {
-
-constexpr double TITLE_WIDTH = 0.7; // Of the button's.
-
-} // namespace
 
 TitledButton::TitledButton(std::string_view title, const Look& look)
     : Button(achievementsTexture(look.up), achievementsTexture(look.down)),
-      m_title(addText(*this, {look.indent * width(), 0, TITLE_WIDTH * width(), height()}, title,
+      m_title(addText(*this, {look.indent * width(), 0, look.span * width(), height()}, title,
                       colouredText(look.size, look.colour, {.glow = look.glow}))) {}
 
 } // namespace zumbary

@@ -19,6 +19,7 @@ protected:
         Colour glow = 0;
         double size = 72;     // Design units.
         double indent = 0.15; // Where the title begins, as a share of the width.
+        double span = 0.7;    // And how much of the width it has.
     };
 
     TitledButton(std::string_view title, const Look& look);
