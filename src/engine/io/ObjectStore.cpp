@@ -26,18 +26,21 @@ json parseObject(const std::string& text) {
 
 } // namespace
 
-ObjectStore::ObjectStore(Platform& platform, std::string_view name)
+ObjectStore::ObjectStore(Platform& platform, std::string_view name, const Check& isIntact)
     : m_platform(platform),
       m_current(std::string(name) + ".json"),
       m_previous(std::string(name) + ".previous.json"),
       m_data(std::make_unique<json>(json::object())) {
-    if (!read(m_current))
-        read(m_previous);
+    if (!read(m_current, isIntact))
+        read(m_previous, isIntact);
 }
 
 ObjectStore::~ObjectStore() = default;
 
-void ObjectStore::clear() {
+void ObjectStore::setAside() {
+    for (const std::string& file : {m_current, m_previous})
+        if (m_platform.files().hasSaved(file))
+            moveAside(file);
     *m_data = json::object();
 }
 
@@ -57,11 +60,14 @@ bool ObjectStore::flush() {
     }
 }
 
-bool ObjectStore::read(const std::string& file) {
+bool ObjectStore::read(const std::string& file, const Check& isIntact) {
     if (!m_platform.files().hasSaved(file))
         return false;
     try {
-        *m_data = parseObject(m_platform.files().readSaved(file));
+        json object = parseObject(m_platform.files().readSaved(file));
+        if (isIntact && !isIntact(object))
+            throw std::runtime_error("a value in it is damaged");
+        *m_data = std::move(object);
         return true;
     } catch (const std::exception& error) {
         m_platform.log("Setting " + file + " aside: " + error.what());

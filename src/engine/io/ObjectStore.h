@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,19 +18,22 @@ class Platform;
 
 class ObjectStore final {
 public:
-    ObjectStore(Platform& platform, std::string_view name);
+    using Check = std::function<bool(const nlohmann::json&)>;
+
+    // A file whose object fails `isIntact` counts as unreadable.
+    ObjectStore(Platform& platform, std::string_view name, const Check& isIntact = {});
     ~ObjectStore();
 
     // Always a JSON object. Changes stay in memory until the next flush.
     nlohmann::json& data() { return *m_data; }
     const nlohmann::json& data() const { return *m_data; }
-    // Removes every key.
-    void clear();
+    // Starts again without any key. The files are moved aside, so no later flush overwrites them.
+    void setAside();
     // False if it could not be written: the disk is then as it was, and the reason is logged.
     bool flush();
 
 private:
-    bool read(const std::string& file);
+    bool read(const std::string& file, const Check& isIntact);
     void moveAside(const std::string& file);
 
     Platform& m_platform;

@@ -18,9 +18,10 @@ public:
     ReachabilityMonitor(std::string address, std::function<void(bool available)> onStatus);
 
     bool available() const { return m_available.value_or(false); }
+    // Asks now, for a caller that has reason to doubt the last finding.
+    void probe();
 
 private:
-    void probe();
     void report(bool available);
 
     std::string m_address;

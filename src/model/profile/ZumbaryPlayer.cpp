@@ -36,9 +36,9 @@ void ZumbaryPlayer::LoadGameData() {
 }
 
 bool ZumbaryPlayer::readSave() {
-    m_store = std::make_unique<ObjectStore>(thePlatform(), SHARED_OBJECT_NAME);
+    m_store = std::make_unique<ObjectStore>(thePlatform(), SHARED_OBJECT_NAME, SaveFormat::isIntact);
     if (Constants::CLEAR_DATA || !SaveFormat::isCurrentVersion(m_store->data()))
-        m_store->clear();
+        m_store->setAside();
     static_cast<SaveData&>(*this) = SaveFormat::read(m_store->data()).value_or(SaveData());
     return SaveFormat::holdsPlayer(m_store->data());
 }

@@ -90,6 +90,8 @@ void QueryPump::call(const Query& query, bool queued) {
     const auto onFault = [this, query, queued](const std::string&) {
         ServerQuery::log("ServerQuery: Failed to connect with server");
         ServerQuery::log("Query: " + query.query);
+        // If the whole gateway is gone, the next flushes must not count against this query.
+        m_monitor->probe();
         onAnswer(query, queued, Verdict::Unreadable);
     };
     m_callOutstanding = true;
