@@ -1,7 +1,7 @@
 #include "desktop/CommandLine.h"
 
-#include "desktop/system/CurlHttp.h"
 #include "desktop/system/DeviceProfiles.h"
+#include "platform/WebAddress.h"
 
 #include <CLI/CLI.hpp>
 

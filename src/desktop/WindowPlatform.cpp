@@ -4,6 +4,7 @@
 #include "desktop/audio/SilentAudio.h"
 #include "desktop/graphics/PictureFile.h"
 #include "desktop/system/QuietStderr.h"
+#include "platform/WebAddress.h"
 
 #include <iostream>
 

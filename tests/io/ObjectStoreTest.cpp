@@ -26,7 +26,7 @@ TEST_F(ObjectStoreTest, KeepsOnlyWhatWasFlushed) {
         ObjectStore store(platform(), "save");
         store.data() = {{"coins", 5}, {"name", "Zo\xC3\xAB \xFF"}};
         ASSERT_TRUE(store.flush());
-        store.clear();
+        store.data().clear();
     }
     EXPECT_EQ(load(), json({{"coins", 5}, {"name", "Zo\xC3\xAB \xEF\xBF\xBD"}}));
     EXPECT_EQ(json::parse(dataFolder().read("save.json")), load());

@@ -1,7 +1,8 @@
 #include "desktop/system/CurlHttp.h"
 
+#include "platform/WebAddress.h"
+
 #include <curl/curl.h>
-#include <strings.h>
 
 #include <algorithm>
 
@@ -12,20 +13,11 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
 
-bool startsWithAnyCase(std::string_view text, std::string_view prefix) {
-    return text.size() > prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
-}
-
 bool isLoopback(std::string_view address) {
     return address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
 }
 
 } // namespace
-
-bool isWebAddress(std::string_view address) {
-    return (startsWithAnyCase(address, "http://") || startsWithAnyCase(address, "https://")) &&
-           std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' '; });
-}
 
 struct CurlHttp::Multi {
     Multi() {

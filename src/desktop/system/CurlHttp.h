@@ -12,9 +12,6 @@
 
 namespace zumbary {
 
-// Whether it is an http or https address, with nothing in it that an address cannot hold.
-bool isWebAddress(std::string_view address);
-
 class CurlHttp final : public Http {
 public:
     explicit CurlHttp(const Clock& clock);

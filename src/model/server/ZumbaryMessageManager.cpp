@@ -5,8 +5,8 @@
 #include "model/ThePlatform.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
-#include "model/services/WebAddress.h"
 #include "model/services/ZumbaryFlurry.h"
+#include "platform/WebAddress.h"
 
 namespace zumbary {
 namespace {

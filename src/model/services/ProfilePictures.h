@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Instance.h"
-#include "model/services/WebAddress.h"
+#include "platform/WebAddress.h"
 
 namespace zumbary {
 

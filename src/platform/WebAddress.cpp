@@ -1,4 +1,4 @@
-#include "model/services/WebAddress.h"
+#include "platform/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>
