@@ -80,7 +80,7 @@ TEST_F(FuzzTest, NoAnswerLowersProgressOrSpoilsTheSave) {
         {Answer::Gifts, R"([{"fbid": "2", "type": 0, "amount": 50}, {"fbid": "2", "type": 1, "amount": -1}])"_json},
         {Answer::FriendProgress, R"([{"fbid": "22", "progress": 4, "dlcprogress": 101}])"_json},
     };
-    const int ROUNDS_PER_RUN = 40;
+    constexpr int ROUNDS_PER_RUN = 40;
 
     for (int round = Mutator::rounds(2000); round > 0; --round) {
         const auto& [kind, detail] = seeds[round % std::size(seeds)];

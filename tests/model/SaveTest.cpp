@@ -81,10 +81,12 @@ TEST_F(SaveTest, WritesAreThrottledButLeavingLosesNothing) {
     wait(0.2);
     EXPECT_EQ(savedCoins(), 1202);
 
+    wait(5);
     player().UpdateCoins(1);
-    EXPECT_EQ(savedCoins(), 1202);
-    quit();
+    player().UpdateCoins(1);
     EXPECT_EQ(savedCoins(), 1203);
+    quit();
+    EXPECT_EQ(savedCoins(), 1204);
 }
 
 TEST_F(SaveTest, APurchaseWhileALevelIsPausedIsWritten) {

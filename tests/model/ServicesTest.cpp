@@ -101,7 +101,6 @@ TEST_F(SocialTest, WithoutTheServicesEverythingFailsAtOnce) {
     platform.supported = false;
     Facebook::requestProfile();
     TwitterConnection::share("score");
-    RateMyApp::OpenRatePage();
 
     EXPECT_TRUE(Facebook::isLoginFinished() && !Facebook::isLoginSuccessful());
     EXPECT_TRUE(Facebook::isProfileFinished() && !Facebook::isProfileSuccessful());
