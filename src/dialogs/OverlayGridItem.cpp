@@ -15,7 +15,9 @@ constexpr double NAME_HEIGHT = 130;
 constexpr double DESCRIPTION_HEIGHT = 200;
 constexpr double DESCRIPTION_GAP = 10;
 constexpr double EXTRA_TIME_HEIGHT = 110;
-constexpr double LOCK_TEXT_MARGIN = 16;
+constexpr double LOCK_TEXT_MARGIN = 22;
+constexpr double LOCKED_ICON_ALPHA = 0.4; // Faint enough to read the lock text over it.
+constexpr Colour ACTIVE_GEAR_COLOUR = 0xFFF066;
 
 constexpr double PLUS_SHARE = 0.6;  // Of the panel.
 constexpr double TAG_RISE = 1.15;   // Of the tag's height, from the panel's bottom.
@@ -23,7 +25,7 @@ constexpr double COIN_INDENT = 0.3; // Of the tag's width.
 
 constexpr double ENLARGEMENT = 1.3;
 constexpr Point ENLARGED_TEXT_OFFSET{44, 86};
-constexpr double ENLARGED_DESCRIPTION_MARGIN = 20;
+constexpr double ENLARGED_DESCRIPTION_MARGIN = 60;
 
 constexpr double RESULT_TIME = 2;
 constexpr double UNLOCK_TIME = 1;
@@ -141,9 +143,14 @@ void OverlayGridItem::addPriceTag() {
 void OverlayGridItem::placePriceTag() {
     const Rect panel = panelBounds();
     placeAt(*m_PriceSlot, {panel.centre().x, panel.bottom()}, 0.5, TAG_RISE);
-    // A large tag would hide the foot of the icon.
-    if (m_largeAssets)
-        placeAt(*m_ItemBtn, {panel.centre().x, m_PriceSlot->y()}, 0.5, 1);
+    if (!m_ItemBtn)
+        return;
+    // The icon stands on the tag, which would otherwise hide its foot. The tag looks like a button, so it is part of
+    // one.
+    placeAt(*m_ItemBtn, {panel.centre().x, m_PriceSlot->y()}, 0.5, 1);
+    const Point corner = (Point{panel.x, panel.y} - m_ItemBtn->position()) * (1 / m_ItemBtn->scaleX());
+    m_ItemBtn->setTouchArea(
+        {corner.x, corner.y, panel.width / m_ItemBtn->scaleX(), panel.height / m_ItemBtn->scaleY()});
 }
 
 void OverlayGridItem::AddSpecial(int special) {
@@ -168,10 +175,14 @@ void OverlayGridItem::lock(std::string_view text) {
         killTweensOf(*m_PriceSlot);
         m_PriceSlot->setAlpha(0);
     }
+    if (m_ItemBtn)
+        m_ItemBtn->setAlpha(LOCKED_ICON_ALPHA);
     enableIcon(false);
 }
 
 void OverlayGridItem::unlock() {
+    if (m_ItemBtn)
+        tween(*m_ItemBtn, UNLOCK_TIME, Ease::SineOut).alpha(1);
     if (m_PriceSlot)
         tween(*m_PriceSlot, UNLOCK_TIME, Ease::SineOut).alpha(1);
     tween(*m_ItemLockedDesc, UNLOCK_TIME, Ease::SineOut).alpha(0).onComplete([this] {
@@ -183,6 +194,8 @@ void OverlayGridItem::unlock() {
 void OverlayGridItem::SetPurchased() {
     m_resultClearing.cancel();
     showMark(true);
+    // In the middle it would hide for good what is owned.
+    placeAt(*m_resultMark, {panelBounds().right(), panelBounds().bottom()}, 1, 1);
     if (m_PriceSlot)
         m_PriceSlot->dispose();
 }
@@ -201,6 +214,7 @@ void OverlayGridItem::ActivateCustomGear(bool active) {
     using namespace TextLibrary;
     if (!m_ItemCost)
         return;
+    m_ItemCost->setColour(active ? ACTIVE_GEAR_COLOUR : WHITE);
     if (m_itemType == Constants::ITEMTYPE_CLOTHING)
         m_ItemCost->setText(active ? CUSTOMGEAR_STATUS_WEARING : CUSTOMGEAR_STATUS_PUTON);
     else if (m_itemType == Constants::ITEMTYPE_LAUNCHER)

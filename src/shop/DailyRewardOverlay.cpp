@@ -16,11 +16,12 @@ namespace {
 constexpr double BUILD_STEP = 0.01;
 
 constexpr double TITLE_MARGIN = 30;
-constexpr double TITLE_TOP = 130; // Below the coin counter.
-constexpr Point KEEPER_FROM_CORNER{30, -44};
+constexpr double TITLE_TOP = 130;     // Below the coin counter.
+constexpr double KEEPER_WIDTH = 0.22; // Of the frame's, so that she leaves the title clear.
+constexpr Point KEEPER_FROM_CORNER{14, -30};
 constexpr double PILE_MIDDLE = 0.4; // Of the frame's height.
 constexpr double RUDU_OVERLAP = 170;
-constexpr double MESSAGE_MARGIN = 50;
+constexpr double MESSAGE_WIDTH = 800; // Three even lines.
 constexpr double MESSAGE_GAP = 40;
 constexpr double MESSAGE_HEIGHT = 240;
 constexpr double BUTTON_GAP = 50;
@@ -56,7 +57,9 @@ void DailyRewardOverlay::addTitleBar() {
 }
 
 void DailyRewardOverlay::addShopKeeper() {
-    placeAt(addPicture(*this, popupTexture("Char_VavivI")), framePoint(1, 0) + scaled(KEEPER_FROM_CORNER), 1, 0);
+    Image& keeper = addPicture(*this, popupTexture("Char_VavivI"));
+    scaleToWidth(keeper, KEEPER_WIDTH * overlayWidth);
+    placeAt(keeper, framePoint(1, 0) + scaled(KEEPER_FROM_CORNER), 1, 0);
 }
 
 void DailyRewardOverlay::addCoinPile() {
@@ -70,9 +73,9 @@ void DailyRewardOverlay::addRudu() {
 }
 
 void DailyRewardOverlay::addMessage() {
-    const Rect box{overlayX + scaled(MESSAGE_MARGIN), m_contentBottom + scaled(MESSAGE_GAP),
-                   overlayWidth - scaled(2 * MESSAGE_MARGIN), scaled(MESSAGE_HEIGHT)};
-    addText(*this, box, TextLibrary::DAIL_REWARD_OVERLAY_PURCHASEDMESSAGE, whiteText(64, {.glow = INK}));
+    const Rect box{frameRect().centre().x - scaled(MESSAGE_WIDTH / 2), m_contentBottom + scaled(MESSAGE_GAP),
+                   scaled(MESSAGE_WIDTH), scaled(MESSAGE_HEIGHT)};
+    addText(*this, box, TextLibrary::DAIL_REWARD_OVERLAY_PURCHASEDMESSAGE, whiteText(72, {.glow = INK}));
     m_contentBottom = box.bottom();
 }
 

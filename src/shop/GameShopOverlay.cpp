@@ -9,6 +9,7 @@
 #include "ui/HoneyButton.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
+#include "ui/RuduAnimation.h"
 
 namespace zumbary {
 namespace {
@@ -19,14 +20,16 @@ constexpr double POWER_UP_ROW_PITCH = 500;
 constexpr int TUTORIAL_OFFER = 2; // The single Super Honey Bomb.
 
 // Shares of the frame.
-constexpr double OFFSET_LASTCHANCE_DETAILS_Y = 0.22;
-constexpr double SCALE_LASTCHANCE_DETAILS_WIDTH = 0.8;
-constexpr double SCALE_LASTCHANCE_DETAILS_HEIGHT = 0.07;
+constexpr double OFFSET_LASTCHANCE_DETAILS_Y = 0.15;
+constexpr double SCALE_LASTCHANCE_DETAILS_HEIGHT = 0.12;
 constexpr double OFFSET_LASTCHANCE_GRIDITEM_Y = 0.32;
-constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.7;
+constexpr double SCALE_LASTCHANCE_GRIDITEM_WIDTH = 0.27;
+constexpr double LASTCHANCE_GRIDITEM_PITCH = 0.3;
+constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.68;
 
-constexpr double EXTRA_TIME_CELL_SCALE = 0.6;
-constexpr double EXTRA_TIME_PITCH = 1.2; // Cell widths.
+constexpr double LASTCHANCE_DETAILS_WIDTH = 720; // The line then breaks at its comma.
+constexpr double LASTCHANCE_RUDU_SCALE = 0.8;
+constexpr Point LASTCHANCE_RUDU_FROM_CORNER{-310, -550};
 
 ZumbaryPlayer& player() {
     return ZumbaryPlayer::RetInstance();
@@ -38,6 +41,10 @@ int priceOf(const ShopItem& offer) {
 
 bool canAfford(const ShopItem& offer) {
     return player().GetCoins() >= priceOf(offer);
+}
+
+void showPrice(OverlayGridItem& cell, const ShopItem& offer) {
+    cell.AddItemCost("  " + std::to_string(priceOf(offer)), offer.paywith);
 }
 
 void payFor(const ShopItem& offer) {
@@ -81,7 +88,7 @@ void GameShopOverlay::addPowerUpShop(bool withUpgrades) {
         const ShopItem& offer = SHOP_POWERUPS[index];
         OverlayGridItem& cell =
             page.addCell(make<OverlayGridItem>(offer, false, index, purchase), index, POWER_UP_ROW_PITCH);
-        cell.AddItemCost("  " + std::to_string(priceOf(offer)), offer.paywith);
+        showPrice(cell, offer);
         cell.AddSpecial(offer.special);
 
         const bool taught = teaching && index == TUTORIAL_OFFER;
@@ -98,9 +105,8 @@ void GameShopOverlay::addPowerUpShop(bool withUpgrades) {
 }
 
 void GameShopOverlay::addLastChance() {
-    const Rect box{0, 0, SCALE_LASTCHANCE_DETAILS_WIDTH * overlayWidth,
-                   SCALE_LASTCHANCE_DETAILS_HEIGHT * overlayHeight};
-    TextField& details = addText(*this, box, TextLibrary::LASTCHANCE_OVERLAY_BODY_01, whiteText(64));
+    const Rect box{0, 0, scaled(LASTCHANCE_DETAILS_WIDTH), SCALE_LASTCHANCE_DETAILS_HEIGHT * overlayHeight};
+    TextField& details = addText(*this, box, TextLibrary::LASTCHANCE_OVERLAY_BODY_01, whiteText(72));
     placeAt(details, framePoint(0.5, OFFSET_LASTCHANCE_DETAILS_Y), 0.5, 0);
 
     const auto purchase = [this](int offerIndex, OverlayGridItem&) { PurchaseExtraTime(offerIndex); };
@@ -108,11 +114,15 @@ void GameShopOverlay::addLastChance() {
         const ShopItem& offer = SHOP_EXTRATIME[index];
         OverlayGridItem& cell = add<OverlayGridItem>(offer, true, index, purchase);
         cell.addExtraTime(offer.name);
-        cell.AddItemCost(" " + std::to_string(priceOf(offer)), offer.paywith);
-        cell.setScale(EXTRA_TIME_CELL_SCALE);
-        const Point fromMiddle{EXTRA_TIME_PITCH * cell.width() * (index - 1), 0};
-        placeAt(cell, framePoint(0.5, OFFSET_LASTCHANCE_GRIDITEM_Y) + fromMiddle, 0.5, 0);
+        showPrice(cell, offer);
+        scaleToWidth(cell, SCALE_LASTCHANCE_GRIDITEM_WIDTH * overlayWidth);
+        placeAt(cell, framePoint(0.5 + LASTCHANCE_GRIDITEM_PITCH * (index - 1), OFFSET_LASTCHANCE_GRIDITEM_Y), 0.5, 0);
     }
+
+    RuduAnimation& rudu = add<RuduAnimation>();
+    rudu.setScale(LASTCHANCE_RUDU_SCALE);
+    rudu.setPosition(framePoint(1, 1) + scaled(LASTCHANCE_RUDU_FROM_CORNER));
+    rudu.changeAnimation(RuduAnimation::RUDU_STATE_WORRY, true);
 
     HoneyButton& noThanks = add<HoneyButton>(TextLibrary::BUTTON_TITLE_NOTHANKS);
     placeAt(noThanks, framePoint(0.5, OFFSET_LASTCHANCE_BUTTONS_Y), 0.5, 0);

@@ -8,7 +8,7 @@ namespace zumbary {
 namespace {
 
 constexpr double CELL_WIDTH = 264;
-constexpr double CELL_HEIGHT = 460; // With a name and two lines of description.
+constexpr double CELL_HEIGHT = 515; // With two lines each of name and description.
 constexpr double LEAST_GAP = 18;
 constexpr double TOP_MARGIN = 24;
 

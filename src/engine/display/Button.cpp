@@ -42,7 +42,7 @@ void Button::setPressed(bool pressed) {
 }
 
 DisplayObject* Button::hitTest(Point point) {
-    return m_face.bounds().contains(point) ? this : nullptr;
+    return touchArea().contains(point) ? this : nullptr;
 }
 
 void Button::handleTouch(const Touch& touch) {
@@ -51,7 +51,7 @@ void Button::handleTouch(const Touch& touch) {
     if (m_finger != touch.id)
         return;
 
-    const bool held = !touch.cancelled && m_face.stageBounds().grown(SLIP).contains(touch.position);
+    const bool held = !touch.cancelled && stageTransform().apply(touchArea()).grown(SLIP).contains(touch.position);
     const bool ended = touch.phase == TouchPhase::Ended;
     setPressed(held && !ended);
     if (ended)

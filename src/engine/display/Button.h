@@ -20,6 +20,8 @@ public:
     void setEnabled(bool enabled);
     void setUpState(Texture up);
     void setDownState(Texture down);
+    // Where it takes touches, in its own space, if that is more than its picture.
+    void setTouchArea(const Rect& area) { m_touchArea = area; }
 
     DisplayObject* hitTest(Point point) override;
 
@@ -29,11 +31,13 @@ protected:
 private:
     void handleTouch(const Touch& touch);
     void setPressed(bool pressed);
+    Rect touchArea() const { return m_touchArea.value_or(m_face.bounds()); }
 
     Texture m_up;
     Texture m_down;
     Image& m_face;
     Owner m_touchHandling{this}; // Apart from the button, so that a subclass can listen for touches too.
+    std::optional<Rect> m_touchArea;
     std::optional<int> m_finger;
     bool m_enabled = true;
     bool m_pressed = false;
