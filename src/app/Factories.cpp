@@ -1,6 +1,14 @@
 #include "app/Factories.h"
 
 #include "catalogue/Names.h"
+#include "dialogs/AchievementOverlay.h"
+#include "dialogs/EndCeremonyOverlay.h"
+#include "dialogs/GiftOverlay.h"
+#include "dialogs/InviteOverlay.h"
+#include "dialogs/LevelOverlay.h"
+#include "dialogs/OptionsOverlay.h"
+#include "dialogs/PauseOverlay.h"
+#include "dialogs/ShareAchievementsOverlay.h"
 #include "shop/DailyRewardOverlay.h"
 #include "shop/GameShopOverlay.h"
 #include "shop/ShopOverlay.h"
@@ -20,8 +28,16 @@ constexpr DialogClass dialog(std::string_view ref) {
 
 constexpr std::initializer_list<DialogClass> DIALOGS{
     // Around a level
+    dialog<LevelOverlay>(Constants::OVERLAY_LEVEL),
+    dialog<PauseOverlay>(Constants::OVERLAY_PAUSE),
+    dialog<ShareAchievementsOverlay>(Constants::OVERLAY_SHAREACHIEVEMENTS),
+    dialog<EndCeremonyOverlay>(Constants::OVERLAY_END_CEREMONY),
 
     // From the map
+    dialog<OptionsOverlay>(Constants::OVERLAY_OPTIONS),
+    dialog<GiftOverlay>(Constants::OVERLAY_GIFT),
+    dialog<AchievementOverlay>(Constants::OVERLAY_ACHIEVEMENTS),
+    dialog<InviteOverlay>(Constants::OVERLAY_INVITE),
 
     // Shops and rewards
     dialog<DailyRewardOverlay>(Constants::OVERLAY_DAILYREWARD),

@@ -80,6 +80,7 @@ inline constexpr FixedText ACHIEVEMENT_OVERLAY_SINGLESHARE_02 = "achievement on 
 inline constexpr FixedText ACHIEVEMENT_OVERLAY_MULTIPLESHARE_01 = "I just unlocked ";
 inline constexpr FixedText ACHIEVEMENT_OVERLAY_MULTIPLESHARE_02 = "and";
 inline constexpr FixedText ACHIEVEMENT_OVERLAY_MULTIPLESHARE_03 = "achievements on Zumbary Kerfle!";
+inline constexpr FixedText SHARE_TAG = " #zumbarykerfle ";
 
 // Congratulations, by the number of achievements completed in the level
 inline constexpr FixedText SHAREOVERLAY_CONGRATS_01 = "Well done!  You have unlocked a new Achievement!";
@@ -123,6 +124,20 @@ inline constexpr FixedText GIFT_OVERLAY_NOMESSAGES = "You have no new messages."
 inline constexpr FixedText GIFT_OVERLAY_WELCOME =
     "Welcome to your inbox, this is where you’ll see all your notifications.";
 inline constexpr FixedText GIFT_OVERLAY_ACCEPTALL = "Accept All";
+
+// The lines of the inbox. The details follow the friend's name.
+inline constexpr FixedText GIFT_TITLE_REQUEST = "Help Needed!";
+inline constexpr FixedText GIFT_TITLE_COINS = "Free Coins!";
+inline constexpr FixedText GIFT_TITLE_HONEY = "Free Honey!";
+inline constexpr FixedText GIFT_DETAILS_COINREQUEST = " needs coins!";
+inline constexpr FixedText GIFT_DETAILS_HONEYREQUEST = " needs Honey!";
+inline constexpr FixedText GIFT_DETAILS_COINS_01 = " gave you ";
+inline constexpr FixedText GIFT_DETAILS_COINS_02 = " free coins!";
+inline constexpr FixedText GIFT_DETAILS_HONEY = " gave you Honey!";
+inline constexpr FixedText GIFT_BUTTON_GIFTCOINS = "Gift Coins";
+inline constexpr FixedText GIFT_BUTTON_GIFTHONEY = "Gift Honey";
+inline constexpr FixedText GIFT_BUTTON_ACCEPTCOINS = "Accept Coins";
+inline constexpr FixedText GIFT_BUTTON_ACCEPTHONEY = "Accept Honey";
 
 // Daily reward
 inline constexpr FixedText DAILY_REWARD_OVERLAY_TITLE = "Daily Coin Bonus";
@@ -342,6 +357,7 @@ inline constexpr FixedText OPTIONS_OVERLAY_HELP_BODY_06 =
 inline constexpr FixedText OPTIONS_OVERLAY_HELP_TITLE_07 = "Vaviv I's Store";
 inline constexpr FixedText OPTIONS_OVERLAY_HELP_BODY_07 =
     "Visit the store from the map to see your upgrades and to try on outfits and launchers.";
+inline constexpr FixedText OPTIONS_OVERLAY_HELP_ID = "ID: ";
 
 // Credits
 inline constexpr FixedText CREDITS_TEAM = "The Zumbary Kerfle team";

@@ -1,6 +1,7 @@
 #include "dialogs/Overlay.h"
 
 #include "ui/ExternalAssets.h"
+#include "ui/HoneyButton.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Requests.h"
@@ -67,7 +68,14 @@ void Overlay::_removeOverlay() {
 }
 
 void Overlay::onPress(Button& button, Callback action) {
-    button.onTriggered(*this, [this, action = std::move(action)] { delayedCall(*this, PRESS_DELAY, action); });
+    button.onTriggered(button, [&button, action = std::move(action)] { delayedCall(button, PRESS_DELAY, action); });
+}
+
+Button& Overlay::addButton(std::string_view title, Point centre, Callback action) {
+    Button& button = add<HoneyButton>(title);
+    placeAt(button, centre);
+    onPress(button, std::move(action));
+    return button;
 }
 
 void Overlay::close() {
@@ -95,6 +103,11 @@ void Overlay::clearOverlay() {
 
 Point Overlay::framePoint(double across, double down) const {
     return {overlayX + across * overlayWidth, overlayY + down * overlayHeight};
+}
+
+Rect Overlay::frameBox(double width, double top, double height) const {
+    const Point corner = framePoint((1 - width) / 2, top);
+    return {corner.x, corner.y, width * overlayWidth, height * overlayHeight};
 }
 
 } // namespace zumbary

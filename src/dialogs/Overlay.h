@@ -17,6 +17,9 @@ public:
     // A press on a dialog's button takes effect this much later, never within the touch.
     static constexpr double PRESS_DELAY = 0.01;
 
+    // Runs the action PRESS_DELAY after each tap on the button, unless the button is gone by then.
+    static void onPress(Button& button, Callback action);
+
     // Builds the dialog hidden, and forgets its delegates.
     virtual void _buildOverlay(std::string_view title);
     void SetRemoveDelegate(RemoveDelegate delegate) { RemovedDelegate = std::move(delegate); }
@@ -40,8 +43,8 @@ protected:
     virtual void BuildOverlayBackground(bool useHoney) { buildFrame(useHoney, TileFrame::WOOD); }
     void buildFrame(bool useHoney, std::string_view tileSet);
 
-    // Runs the action PRESS_DELAY after each tap on the button, unless the dialog is gone by then.
-    void onPress(Button& button, Callback action);
+    // Adds a HoneyButton by its centre, for `onPress` to run the action.
+    Button& addButton(std::string_view title, Point centre, Callback action);
     // What the close button does: `_removeOverlay`, PRESS_DELAY later.
     virtual void close();
     // Removes the dialog now, with a result for the remove delegate.
@@ -52,6 +55,8 @@ protected:
 
     // The point at these shares of the frame's width and height.
     Point framePoint(double across, double down) const;
+    // A box centred across the frame, given in shares of its width and height.
+    Rect frameBox(double width, double top, double height) const;
 
     static constexpr int AS_TALL_AS_FITS = 130;
 

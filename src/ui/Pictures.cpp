@@ -43,6 +43,12 @@ Image& addCentred(Sprite& parent, const Texture& texture, Point centre) {
     return image;
 }
 
+Button& addPictureButton(Sprite& parent, const std::string& name, Point centre) {
+    Button& button = parent.add<Button>(popupTexture(name + "_idle"), popupTexture(name + "_active"));
+    placeAt(button, centre);
+    return button;
+}
+
 Image& addBackdrop(Sprite& parent, const Texture& texture) {
     const Rect screen = screenRect();
     Image& image = addCentred(parent, texture, screen.centre());

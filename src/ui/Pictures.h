@@ -4,6 +4,7 @@
 //     Image& coin = addCentred(*this, popupTexture("coinicon"), scaled(40, 40));
 #pragma once
 
+#include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 
@@ -22,6 +23,9 @@ const Texture& achievementsTexture(std::string_view name);
 // Add an image that takes no touches, placed by its top left corner or by its centre.
 Image& addPicture(Sprite& parent, const Texture& texture, Point topLeft = {});
 Image& addCentred(Sprite& parent, const Texture& texture, Point centre = {});
+
+// Adds a button by its centre. Its pictures are the dialog sheet's `name`_idle and `name`_active.
+Button& addPictureButton(Sprite& parent, const std::string& name, Point centre);
 
 // Adds an opaque picture that covers the screen, cropped to its shape, and takes every touch.
 Image& addBackdrop(Sprite& parent, const Texture& texture);

@@ -10,6 +10,7 @@ namespace zumbary {
 
 inline constexpr Colour WHITE = 0xFFFFFF;
 inline constexpr Colour BLACK = 0x000000;
+inline constexpr Colour GOLD = 0xFFC62E;
 inline constexpr Colour INK = 0x030917; // Dark titles, and the glow around light ones.
 
 // What a text may want otherwise than bold, centred and shrinking to fit.

@@ -1,0 +1,53 @@
+#include "dialogs/AchievementOverlay.h"
+
+#include "dialogs/OverlayGridItem.h"
+#include "engine/display/ScrollContainer.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Text.h"
+
+namespace zumbary {
+namespace {
+
+// Design units, from the frame's top left corner.
+constexpr Rect COUNT_LABEL{70, 120, 250, 70};
+constexpr Rect COUNT_NUMBER{335, 120, 100, 70};
+constexpr double GRID_TOP = 200;
+constexpr double GRID_MARGIN = 44;
+
+constexpr int COLUMNS = 4;
+constexpr double ROW_PITCH = 540; // A badge, its name and its description.
+
+} // namespace
+
+void AchievementOverlay::_buildOverlay(std::string_view ref) {
+    Overlay::_buildOverlay(ref);
+    addCompletedCount();
+    addGrid();
+}
+
+void AchievementOverlay::addCompletedCount() {
+    Sprite& count = add<Sprite>();
+    count.setPosition(framePoint(0, 0));
+    addText(count, scaled(COUNT_LABEL), TextLibrary::ACHIEVEMENT_COMPLETED, whiteText(44, {.hAlign = HAlign::Right}));
+    addText(count, scaled(COUNT_NUMBER), std::to_string(ZumbaryPlayer::RetInstance().GetNumAchievementsComplete()),
+            colouredText(52, GOLD, {.hAlign = HAlign::Left}));
+}
+
+void AchievementOverlay::addGrid() {
+    auto& grid =
+        add<ScrollContainer>(overlayWidth - scaled(2 * GRID_MARGIN), overlayHeight - scaled(GRID_TOP + GRID_MARGIN));
+    grid.setPosition(framePoint(0, 0) + scaled(GRID_MARGIN, GRID_TOP));
+
+    int index = 0;
+    for (const AchievementInfo& achievement : Constants::ACHIEVEMENTS) {
+        OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement);
+        if (ZumbaryPlayer::RetInstance().GetAchievementPercentageComplete(achievement.ref) >= 100)
+            cell.SetCompleted();
+        const auto [row, column] = std::div(index++, COLUMNS);
+        placeAt(cell, {(column + 0.5) * grid.width() / COLUMNS, scaled(row * ROW_PITCH)}, 0.5, 0);
+    }
+}
+
+} // namespace zumbary

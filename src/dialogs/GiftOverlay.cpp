@@ -1,0 +1,114 @@
+#include "dialogs/GiftOverlay.h"
+
+#include "catalogue/Names.h"
+#include "dialogs/GiftItem.h"
+#include "engine/display/ScrollContainer.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "model/server/ServerQuery.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Text.h"
+
+namespace zumbary {
+namespace {
+
+constexpr double LIST_WIDTH = 0.93; // Of the frame's.
+constexpr double LIST_TOP = 160;
+constexpr double LIST_BOTTOM_MARGIN = 200;
+constexpr double ITEM_GAP = 10;
+constexpr Point ACCEPT_ALL_MARGIN{70, 60};
+constexpr double ACCEPT_ALL_SCALE = 0.8;
+
+void celebrateIslandIfComplete() {
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    const std::string island = player.GetActiveProgressionIsland();
+    if (island.empty() || !player.CheckIslandComplete(island) || !player.GetIslandCompleteCeremony())
+        return;
+    player.SetActiveIsland(island);
+    ServerQuery::state().retrievedAccountDetails.emplace();
+}
+
+} // namespace
+
+void GiftOverlay::_buildOverlay(std::string_view ref) {
+    Overlay::_buildOverlay(ref);
+    addEventListener(Constants::EVENT_GIFT_ITEM_ACCEPTED, *this,
+                     [this](Event& event) { accept(event.get<GiftDetails>()); });
+    addEventListener(Constants::EVENT_WELCOME_MSG_ACCEPTED, *this, [this](Event&) { dismissWelcome(); });
+
+    giftScroll =
+        &add<ScrollContainer>(LIST_WIDTH * overlayWidth, overlayHeight - scaled(LIST_TOP + LIST_BOTTOM_MARGIN));
+    placeAt(*giftScroll, framePoint(0.5, 0) + scaled(0, LIST_TOP), 0.5, 0);
+
+    const ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    if (!player.bDisplayedWelcome)
+        addItem().showWelcome();
+    for (const GiftDetails& gift : player.getCurrentGifts())
+        addItem().addDetails(gift);
+    stackItems();
+
+    if (items.empty())
+        addText(*this, frameBox(0.8, 0.35, 0.2), TextLibrary::GIFT_OVERLAY_NOMESSAGES, whiteText(72));
+    if (!player.getCurrentGifts().empty()) {
+        Button& button = addButton(TextLibrary::GIFT_OVERLAY_ACCEPTALL, {}, [this] { acceptAll(); });
+        button.setScale(ACCEPT_ALL_SCALE);
+        placeAt(button, framePoint(1, 1) - scaled(ACCEPT_ALL_MARGIN), 1, 1);
+    }
+}
+
+void GiftOverlay::_removeOverlay() {
+    if (testComplete)
+        celebrateIslandIfComplete();
+    Overlay::_removeOverlay();
+}
+
+GiftItem& GiftOverlay::addItem() {
+    return *items.emplace_back(giftScroll->content().add<GiftItem>());
+}
+
+void GiftOverlay::accept(const GiftDetails& gift) {
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    // One honey gift fills the jar to the island's target, so the others are of no use.
+    const bool honey = gift.giftType == Constants::GIFT_TYPE_HONEYGIFT;
+    testComplete = testComplete || honey;
+    for (const Ref<GiftItem>& item : items) {
+        const bool matches = item->compareInfo(gift);
+        const bool spareHoney = honey && item->isHoneyGift() && !matches;
+        if (spareHoney)
+            player.removeGift(*item->giftInfo());
+        if (matches || spareHoney)
+            item->dispose();
+        if (matches && !honey)
+            break;
+    }
+    player.acceptGift(gift);
+    stackItems();
+}
+
+void GiftOverlay::dismissWelcome() {
+    items.front()->dispose();
+    stackItems();
+    ZumbaryPlayer::RetInstance().bDisplayedWelcome = true;
+    ZumbaryPlayer::RetInstance().SaveGameData();
+}
+
+void GiftOverlay::acceptAll() {
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    testComplete = true;
+    player.bDisplayedWelcome = true;
+    player.acceptAllGifts();
+    player.SaveGameData();
+    _removeOverlay();
+}
+
+void GiftOverlay::stackItems() {
+    std::erase_if(items, [](const Ref<GiftItem>& item) { return !item; });
+    double top = 0;
+    for (const Ref<GiftItem>& item : items) {
+        placeAt(*item, {giftScroll->width() / 2, top}, 0.5, 0);
+        top += std::floor(item->height() + scaled(ITEM_GAP));
+    }
+    giftScroll->setScrollPosition(std::min(giftScroll->scrollPosition(), giftScroll->maxScrollPosition()));
+}
+
+} // namespace zumbary

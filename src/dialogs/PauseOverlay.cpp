@@ -1,0 +1,33 @@
+#include "dialogs/PauseOverlay.h"
+
+#include "catalogue/Names.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "ui/Layout.h"
+
+namespace zumbary {
+namespace {
+
+constexpr double BUTTONS_Y = 400;
+constexpr double BUTTON_SPREAD = 0.6; // Button widths from the middle.
+
+} // namespace
+
+PauseOverlay::PauseOverlay() {
+    setName(Constants::OVERLAY_PAUSE);
+}
+
+void PauseOverlay::_buildOverlay(std::string_view ref) {
+    Overlay::_buildOverlay(ref);
+
+    const Point middle = framePoint(0.5, 0) + scaled(0, BUTTONS_Y);
+    Button& replay = addButton(TextLibrary::BUTTON_TITLE_REPLAY, middle,
+                               [this] { removeWith({.pauseCode = Constants::PAUSE_DELEGATE_RESTART}); });
+    Button& map = addButton(TextLibrary::BUTTON_TITLE_RETURNTOMAP, middle, [this] { leaveFor(Constants::MENU_MAP); });
+    replay.setX(replay.x() - BUTTON_SPREAD * replay.width());
+    map.setX(map.x() + BUTTON_SPREAD * map.width());
+
+    const int stage = ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage;
+    map.setEnabled(stage != Constants::TUTORIAL_STAGE_02_LEVEL && stage != Constants::TUTORIAL_STAGE_03_LEVEL);
+}
+
+} // namespace zumbary
