@@ -1,0 +1,236 @@
+#include "map/Island.h"
+
+#include "catalogue/Achievements.h"
+#include "engine/Engine.h"
+#include "map/GetCirclePoints.h"
+#include "map/IslandLevelMedal.h"
+#include "map/IslandTitle.h"
+#include "map/OceanTile.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "ui/AudioManager.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/TutorialPointer.h"
+
+#include <ranges>
+
+namespace zumbary {
+
+using namespace Constants;
+
+namespace {
+
+constexpr double BUILD_DELAY = 0.2;
+constexpr int NUM_WAVES = 10;
+constexpr double WAVE_CENTRE_RISE = 50;
+
+struct Scenery {
+    FixedText theme;
+    Point offset;
+};
+
+constexpr std::array<Scenery, NUM_ISLANDS> SCENERIES{{
+    {ISLAND_COUNTRY, {50, -350}},
+    {ISLAND_ARCTIC, {3, -233}},
+    {ISLAND_JUNGLE, {-13, -488}},
+    {ISLAND_FOREST, {6, -466}},
+    {ISLAND_DESERT, {36, -148}},
+    {ISLAND_SWAMP, {-14, -179}},
+    {ISLAND_VOLCANO, {24, -421}},
+    {ISLAND_BEACH, {-29, -305}},
+    {ISLAND_CASTLE, {-12, -484}},
+    {ISLAND_CITY, {-15, -424}},
+    {ISLAND_DLC1, {-11, -394}},
+    {ISLAND_DLC2, {-5, -387}},
+    {ISLAND_DLC3, {-30, -396}},
+    {ISLAND_HONEY, {10, -562}},
+    {ISLAND_PIRATES, {-12, -561}},
+}};
+
+constexpr Point HOUSE_POSITION{198, -241};
+constexpr Point PALACE_POSITION{226, -329};
+constexpr Point TITLE_POSITION{-190, -630};
+constexpr Point PIRATE_POSITION{290, -760};
+
+// From the middle of the land's top edge. The last three cover the sign.
+constexpr std::array<Point, 12> CLOUDS{{{-200, -200},
+                                        {0, -250},
+                                        {200, -200},
+                                        {-250, 0},
+                                        {0, 0},
+                                        {250, 0},
+                                        {-200, 200},
+                                        {0, 250},
+                                        {200, 200},
+                                        {-500, -480},
+                                        {-380, -430},
+                                        {-560, -430}}};
+constexpr std::size_t FIRST_SIGN_CLOUD = 9;
+constexpr double CLOUD_ALPHA = 0.9;
+constexpr double BLOWN_CLOUD_SCALE = 2;
+constexpr double BLOWN_CLOUD_MAX_DEGREES = 90;
+
+// The ring has twelve places. The first two stay empty, which leaves Rudu room at the right.
+constexpr Point RING_CENTRE{407, 47};
+constexpr double RING_RADIUS = 390;
+constexpr double RING_START_DEGREES = 85;
+constexpr int RING_GAP = 2;
+constexpr Point MEDAL_ORIGIN{350, -70};
+constexpr double MEDAL_SHOW_TIME = 0.3;
+constexpr double MEDAL_STAGGER = 1.0 / 6;
+constexpr double MEDAL_HIDE_TIME = 0.25;
+
+constexpr double POINTER_DELAY = LEVELS_PER_ISLAND * MEDAL_STAGGER / 2;
+constexpr double POINTER_DROP = 190;
+
+constexpr auto LEVEL_INDEXES = std::views::iota(0, LEVELS_PER_ISLAND);
+
+Point sceneryOffset(std::string_view theme) {
+    const auto scenery = std::ranges::find(SCENERIES, theme, &Scenery::theme);
+    return scenery == SCENERIES.end() ? Point{} : scenery->offset;
+}
+
+} // namespace
+
+Island::Island(const IslandInfo& info, bool unlocked, Sprite& waveLayer) : m_info(info), m_islandUnlocked(unlocked) {
+    setName(info.name);
+    setPosition(scaled(info.x, info.y));
+    delayedCall(*this, BUILD_DELAY, waveLayer.weak([this, &waveLayer] { build(waveLayer); }));
+}
+
+bool Island::IsIslandGoldStandard() const {
+    return std::ranges::all_of(LEVEL_INDEXES, [this](int index) {
+        return ZumbaryPlayer::RetInstance().GetLevelRanking(m_info.name, index) == PLAYER_PERFORMANCE_GOLD;
+    });
+}
+
+void Island::build(Sprite& waveLayer) {
+    addLand();
+    const Point centre = position() + m_land->bounds().centre() - scaled(0, WAVE_CENTRE_RISE);
+    for (int index = 0; index < NUM_WAVES; ++index)
+        waveLayer.add<OceanTile>(centre, index);
+    addSign();
+    addClouds();
+    addLevelIcons();
+}
+
+void Island::addLand() {
+    m_land = &add<Image>(mapTexture("Island"));
+    m_land->setName("land" + std::to_string(m_info.number));
+    const Image& scenery = addPicture(*this, mapTexture(m_info.theme), scaled(sceneryOffset(m_info.theme)));
+    m_house = &addPicture(*this, mapTexture(m_info.dlc ? "Palace" : "House"),
+                          scaled(m_info.dlc ? PALACE_POSITION : HOUSE_POSITION));
+    m_house->setTouchable(true);
+
+    // The pieces must fit together also on a device whose sheets are not quite at its layout's scale.
+    const double fit = scaled(2 * CENTRE_X) / m_land->width();
+    for (int i = 0; i < numChildren(); ++i)
+        childAt(i).setScale(fit);
+
+    // The scenery is drawn over the land, but must not take its taps; nor is a tap on it one on the sea.
+    setChildIndex(addTouchArea(*this, scenery.bounds()), 0);
+}
+
+void Island::addSign() {
+    IslandTitle& sign = add<IslandTitle>(m_info.title);
+    sign.setPosition(scaled(isPirateIsland() ? PIRATE_POSITION : TITLE_POSITION));
+    const auto done = std::ranges::count_if(LEVEL_INDEXES, [this](int index) {
+        return ZumbaryPlayer::RetInstance().GetLevelSaveData(m_info.levelId(index)).bCompleted;
+    });
+    sign.setCompleteState(static_cast<int>(done), LEVELS_PER_ISLAND);
+}
+
+void Island::addClouds() {
+    m_CloudContainer = &add<Sprite>();
+    m_CloudContainer->setName("clouds");
+    m_CloudContainer->setX(scaled(CENTRE_X));
+    if (m_islandUnlocked)
+        return;
+    for (std::size_t i = 0; i < CLOUDS.size(); ++i) {
+        const Point shift = isPirateIsland() && i >= FIRST_SIGN_CLOUD ? PIRATE_POSITION - TITLE_POSITION : Point{};
+        Image& cloud = addCentred(*m_CloudContainer, mapTexture("Cloud"), scaled(CLOUDS[i] + shift));
+        cloud.setAlpha(CLOUD_ALPHA);
+        cloud.setRotation(radians(Engine::get().random().between(0, 360)));
+    }
+}
+
+void Island::addLevelIcons() {
+    removeLevelIcons();
+    m_levelIconsContainer = add<Sprite>();
+    m_friendIconsContainer = add<Sprite>();
+    m_friendIconsContainer->setVisible(false);
+
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    const auto ring = GetCirclePoints::getPointsAroundCircumference(RING_CENTRE.x, RING_CENTRE.y, RING_RADIUS,
+                                                                    RING_GAP + LEVELS_PER_ISLAND, RING_START_DEGREES);
+    for (const int index : LEVEL_INDEXES) {
+        const Point place = scaled(ring[RING_GAP + index].x, ring[RING_GAP + index].y);
+        auto& medal = m_levelIconsContainer->add<IslandLevelMedal>(
+            m_info, index, Point{std::trunc(place.x), std::trunc(place.y)}, scaled(MEDAL_ORIGIN));
+        if (player.isLinked())
+            medal.addFriends(*m_friendIconsContainer);
+        m_medals.push_back(&medal);
+    }
+    if (IsIslandGoldStandard())
+        player.SetAchievementProgress(this, AchievementRef::Golden_Touch, 1);
+
+    // A quick player is zoomed in by the time a ceremony rebuilds the ring.
+    if (m_levelsShown)
+        _showLevels();
+}
+
+void Island::removeLevelIcons() {
+    if (!m_levelIconsContainer)
+        return;
+    m_medals.clear();
+    m_levelIconsContainer->dispose();
+    m_friendIconsContainer->dispose();
+}
+
+void Island::_showLevels() {
+    m_levelsShown = m_islandUnlocked;
+    if (!m_levelsShown || !m_levelIconsContainer)
+        return;
+    for (const int index : LEVEL_INDEXES)
+        m_medals[index]->_show(MEDAL_SHOW_TIME, (index + 1) * MEDAL_STAGGER);
+    m_friendIconsContainer->setVisible(true);
+    if (ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_01_MAP)
+        m_pointerCall.start(POINTER_DELAY);
+}
+
+void Island::_hideLevels() {
+    m_levelsShown = false;
+    for (IslandLevelMedal* medal : m_medals)
+        medal->_hide(MEDAL_HIDE_TIME);
+    if (m_friendIconsContainer)
+        m_friendIconsContainer->setVisible(false);
+    m_pointerCall.cancel();
+    if (m_pointer)
+        m_pointer->dispose();
+}
+
+void Island::ShowTutorialPointer() {
+    if (m_pointer || m_medals.empty())
+        return;
+    const Point point = m_medals.front()->position() + scaled(0, POINTER_DROP);
+    m_pointer = add<TutorialPointer>();
+    m_pointer->setName("medalPointer");
+    m_pointer->ShowPointer(TutorialPointer::POINTER_DIRECTION_UP, point.x, point.y);
+}
+
+void Island::_unlock(double seconds) {
+    for (int i = 0; i < m_CloudContainer->numChildren(); ++i)
+        tween(m_CloudContainer->childAt(i), seconds, Ease::SineOut)
+            .alpha(0)
+            .scale(BLOWN_CLOUD_SCALE)
+            .rotation(radians(Engine::get().random().between(0, BLOWN_CLOUD_MAX_DEGREES)));
+    playSound("Unlock");
+    delayedCall(*this, seconds, [this] { m_islandUnlocked = true; });
+}
+
+void Island::_unlockFirstLevel() {
+    if (!m_medals.empty())
+        m_medals.front()->UpdateIslandLevelMedal();
+}
+
+} // namespace zumbary

@@ -1,0 +1,117 @@
+#include "map/IslandLevelMedal.h"
+
+#include "catalogue/Names.h"
+#include "map/FriendStack.h"
+#include "map/Tap.h"
+#include "model/levels/LevelData.h"
+#include "model/profile/ZumbaryPlayer.h"
+#include "model/server/ServerQuery.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Requests.h"
+#include "ui/Text.h"
+
+namespace zumbary {
+namespace {
+
+// Under the slot's padlock.
+constexpr Rect NUMBER_BOX{-54, -22, 108, 72};
+constexpr double NUMBER_SIZE = 58;
+
+std::string_view iconFor(const LevelSaveData& level) {
+    if (!level.bUnlocked)
+        return "HiveIconSlot";
+    if (!level.bCompleted)
+        return "HiveIcon";
+    switch (level.iPerformanceRank) {
+    case Constants::PLAYER_PERFORMANCE_GOLD: return "HiveIconGold";
+    case Constants::PLAYER_PERFORMANCE_SILVER: return "HiveIconSilver";
+    default: return "HiveIconBronze";
+    }
+}
+
+} // namespace
+
+IslandLevelMedal::IslandLevelMedal(const IslandInfo& island, int index, Point rest, Point origin)
+    : m_island(island), m_levelNum(index), m_rest(rest), m_origin(origin) {
+    setName("islandLevelMedal" + std::to_string(index));
+    setTouchable(false);
+    setPosition(origin);
+    setScale(0);
+    setAlpha(0);
+    UpdateIslandLevelMedal();
+    addTouchListener(*this, [this](const Touch& touch) {
+        if (m_bUnlocked && isTapOn(*this, touch))
+            levelSelected();
+    });
+}
+
+void IslandLevelMedal::UpdateIslandLevelMedal() {
+    const LevelSaveData& level = ZumbaryPlayer::RetInstance().GetLevelSaveData(levelId());
+    m_bUnlocked = level.bUnlocked;
+
+    removeChildren();
+    Image& icon = add<Image>(mapTexture(iconFor(level)));
+    icon.setName("level" + std::to_string(levelId()));
+    icon.alignPivot();
+    if (!m_bUnlocked)
+        addText(*this, scaled(NUMBER_BOX), std::to_string(Constants::shownLevelNumber(levelId())),
+                whiteText(NUMBER_SIZE));
+}
+
+void IslandLevelMedal::_show(double seconds, double delay) {
+    m_tween.kill();
+    m_tween = tween(*this, seconds, Ease::SineOut).delay(delay).alpha(1).scale(1).position(m_rest);
+    m_tween.onComplete([this] { setTouchable(true); });
+}
+
+void IslandLevelMedal::_hide(double seconds) {
+    setTouchable(false);
+    m_tween.kill();
+    m_tween = tween(*this, seconds, Ease::SineOut).alpha(0).scale(0).position(m_origin);
+}
+
+void IslandLevelMedal::levelSelected() {
+    const int id = levelId();
+    LevelData& cursor = LevelData::RetInstance();
+    cursor.iActiveLevel = id;
+    cursor.sActiveIsland = m_island.name;
+    cursor.iActiveIslandLevel = m_levelNum;
+
+    if (Constants::levelType(id) == Constants::LEVEL_TYPE_NORMAL)
+        ServerQuery::sendUpdateProgress(id);
+    else
+        ServerQuery::sendUpdateDLCProgress(id);
+
+    PlayerSaveData& record = ZumbaryPlayer::RetInstance().GetPlayerSaveData();
+    record.iLastPlayedLevel = id;
+    record.sLastPlayedIsland = m_island.name;
+
+    Constants::bJustRemove = false;
+    requestOverlay(*this, {Constants::OVERLAY_LEVEL});
+}
+
+void IslandLevelMedal::addFriends(Sprite& faceLayer) {
+    m_friendContainer = faceLayer.add<FriendStack>(levelId());
+    m_friendContainer->setName("faces" + std::to_string(levelId()));
+    m_friendContainer->setPosition(m_rest);
+    listenToFriends();
+}
+
+void IslandLevelMedal::listenToFriends() {
+    m_friendContainer->addTouchListener(*this, [this](const Touch&) { spreadFriends(); });
+}
+
+void IslandLevelMedal::spreadFriends() {
+    m_friendContainer->removeTouchListener(*this);
+    m_friendContainer->bringToFront();
+    m_friendContainer->spread(weak([this, index = parent()->childIndex(*this)] { revertFriends(index); }));
+    bringToFront();
+}
+
+void IslandLevelMedal::revertFriends(int index) {
+    parent()->setChildIndex(*this, index);
+    listenToFriends();
+}
+
+} // namespace zumbary

@@ -1,0 +1,30 @@
+#include "map/IslandTitle.h"
+
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Text.h"
+
+namespace zumbary {
+namespace {
+
+constexpr double TITLE_SIZE = 50;
+// The board inside its frame.
+constexpr double TITLE_MARGIN = 34;
+constexpr double TITLE_TOP = 33;
+constexpr double TITLE_HEIGHT = 0.5; // Of the sign's.
+
+} // namespace
+
+IslandTitle::IslandTitle(std::string_view title) : m_title(title) {
+    const Image& sign = add<Image>(mapTexture("island_signpost"));
+    const double margin = scaled(TITLE_MARGIN);
+    m_titleText = &addText(*this, {margin, scaled(TITLE_TOP), sign.width() - 2 * margin, sign.height() * TITLE_HEIGHT},
+                           title, whiteText(TITLE_SIZE));
+}
+
+void IslandTitle::setCompleteState(int done, int total) {
+    if (done > 0)
+        m_titleText->setText(m_title + " " + std::to_string(done) + "/" + std::to_string(total));
+}
+
+} // namespace zumbary

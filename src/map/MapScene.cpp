@@ -1,0 +1,61 @@
+#include "map/MapScene.h"
+
+#include "ui/Layout.h"
+#include "ui/SpeechBubble.h"
+
+namespace zumbary {
+namespace {
+
+constexpr double LINE_DELAY = 0.6;
+// The lines are short, and the map should stay in view behind them.
+constexpr double BUBBLE_SCALE = 0.72;
+// The bubble's corner, from the middle of the speaker's top edge.
+constexpr Point BUBBLE_OFFSET{-60, 60};
+
+} // namespace
+
+MapScene::MapScene(const MapParts& map) : m_map(map) {
+    setTouchable(false);
+}
+
+SceneCharacter& MapScene::addCharacter(const SceneCharacter::Role& role) {
+    SceneCharacter& character = add<SceneCharacter>(role);
+    character.setX(Constants::realWidth - character.width() / 2);
+    // Only Rudu is drawn looking right.
+    if (role.picture == SceneCharacter::RUDU.picture)
+        character.setScaleX(-1);
+    return character;
+}
+
+void MapScene::enterAndSay(SceneCharacter& speaker, std::string_view line, double seconds) {
+    speaker.enter(SLIDE_TIME);
+    m_pendingLine.start(LINE_DELAY, [this, &speaker, line, seconds] { say(speaker, line, seconds); });
+}
+
+void MapScene::say(const SceneCharacter& speaker, std::string_view line, double seconds) {
+    m_pendingLine.cancel();
+    if (!m_SpeechBubble) {
+        m_SpeechBubble = addChildAt(make<SpeechBubble>(true), 0);
+        m_SpeechBubble->setScale(BUBBLE_SCALE);
+        m_SpeechBubble->setPosition(Point{speaker.x(), speaker.restingY()} + scaled(BUBBLE_OFFSET));
+    }
+    m_SpeechBubble->ShowSpeechBubble(line, seconds);
+}
+
+void MapScene::hideBubble() {
+    if (m_SpeechBubble)
+        m_SpeechBubble->HideSpeechBubble();
+}
+
+void MapScene::leave(SceneCharacter& speaker, double seconds) {
+    speaker.leave(seconds);
+    m_pendingLine.cancel();
+    hideBubble();
+    // It fades as well, in case it is between two lines and about to open again.
+    if (SpeechBubble* bubble = std::exchange(m_SpeechBubble, nullptr).get())
+        tween(*bubble, SpeechBubble::SPEECHBUBBLE_ANIMATE_TIME, Ease::SineIn).alpha(0).onComplete([bubble] {
+            bubble->dispose();
+        });
+}
+
+} // namespace zumbary

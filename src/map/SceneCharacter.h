@@ -1,0 +1,33 @@
+// A character of the story or of a scene on the map: a still picture that slides up from below the screen's
+// bottom edge, and down again. Its x is that of its middle.
+#pragma once
+
+#include "engine/display/Image.h"
+
+namespace zumbary {
+
+class SceneCharacter final : public Image {
+public:
+    struct Role {
+        std::string_view picture;
+        double shown = 1; // The share of its height that rises above the edge.
+    };
+
+    static constexpr Role BOSS{"Tut_Char_Boss"};
+    static constexpr Role BEN{"Tut_Char_BKBill"};
+    static constexpr Role RUDU{"Tut_Char_Rudu", 0.85};
+    static constexpr Role VAVIV{"VavivI"};
+
+    // It starts out of sight.
+    explicit SceneCharacter(const Role& role);
+
+    // Of its top edge, once it has entered.
+    double restingY() const { return m_restingY; }
+    void enter(double seconds);
+    void leave(double seconds);
+
+private:
+    double m_restingY;
+};
+
+} // namespace zumbary

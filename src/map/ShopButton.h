@@ -1,0 +1,30 @@
+// The shop building on the map, under a sign that swings and blinks.
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "engine/tween/Timer.h"
+
+namespace zumbary {
+
+class Image;
+
+class ShopButton final : public Sprite {
+public:
+    ShopButton();
+
+    // Holds the swinging and the blinking.
+    void pause(bool paused);
+    // The building and its sign at rest, so that the swinging does not move what is placed by them.
+    Rect localBounds() const override { return m_restingBounds; }
+
+private:
+    void blink();
+
+    Image* m_shopSign = nullptr;
+    Rect m_restingBounds;
+    bool m_lit = false;
+    Tween m_gRotation;
+    Timer m_blink{*this, [this] { blink(); }};
+};
+
+} // namespace zumbary
