@@ -9,6 +9,7 @@
 #include "dialogs/OptionsOverlay.h"
 #include "dialogs/PauseOverlay.h"
 #include "dialogs/ShareAchievementsOverlay.h"
+#include "map/MapMenu.h"
 #include "shop/DailyRewardOverlay.h"
 #include "shop/GameShopOverlay.h"
 #include "shop/ShopOverlay.h"
@@ -52,7 +53,7 @@ Owned<BasicMenu> makeMenu(std::string_view menuRef) {
     if (menuRef == Constants::MENU_GAME)
         return make<BasicMenu>(menuRef);
 
-    return make<BasicMenu>(Constants::MENU_MAP);
+    return make<MapMenu>(Constants::MENU_MAP);
 }
 
 Owned<Overlay> makeOverlay(std::string_view overlayRef) {

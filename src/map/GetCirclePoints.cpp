@@ -1,6 +1,6 @@
 #include "map/GetCirclePoints.h"
 
-#include "ui/Layout.h"
+#include "engine/display/Matrix.h"
 
 #include <cmath>
 

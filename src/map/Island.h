@@ -9,7 +9,6 @@
 
 namespace zumbary {
 
-class Image;
 class IslandLevelMedal;
 class TutorialPointer;
 
@@ -52,8 +51,8 @@ private:
     const IslandInfo& m_info;
     bool m_islandUnlocked;
     bool m_levelsShown = false;
-    Image* m_land = nullptr;
-    Image* m_house = nullptr;
+    DisplayObject* m_land = nullptr;
+    DisplayObject* m_house = nullptr;
     Sprite* m_CloudContainer = nullptr;
     Ref<Sprite> m_levelIconsContainer;
     Ref<Sprite> m_friendIconsContainer;

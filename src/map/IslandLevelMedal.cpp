@@ -73,10 +73,7 @@ void IslandLevelMedal::_hide(double seconds) {
 
 void IslandLevelMedal::levelSelected() {
     const int id = levelId();
-    LevelData& cursor = LevelData::RetInstance();
-    cursor.iActiveLevel = id;
-    cursor.sActiveIsland = m_island.name;
-    cursor.iActiveIslandLevel = m_levelNum;
+    LevelData::RetInstance().setActiveLevel(id);
 
     if (Constants::levelType(id) == Constants::LEVEL_TYPE_NORMAL)
         ServerQuery::sendUpdateProgress(id);

@@ -10,13 +10,13 @@ class SceneCharacter final : public Image {
 public:
     struct Role {
         std::string_view picture;
-        double shown = 1; // The share of its height that rises above the edge.
+        double shown; // The share of its height that rises above the edge.
     };
 
-    static constexpr Role BOSS{"Tut_Char_Boss"};
-    static constexpr Role BEN{"Tut_Char_BKBill"};
+    static constexpr Role BOSS{"Tut_Char_Boss", 1};
+    static constexpr Role BEN{"Tut_Char_BKBill", 1};
     static constexpr Role RUDU{"Tut_Char_Rudu", 0.85};
-    static constexpr Role VAVIV{"VavivI"};
+    static constexpr Role VAVIV{"VavivI", 1};
 
     // It starts out of sight.
     explicit SceneCharacter(const Role& role);

@@ -111,6 +111,8 @@ bool ZumbaryPlayer::CheckIslandComplete(std::string_view island) {
     if (GetGlobalHoney() < info->honeyTarget)
         return false;
     record.bComplete = true;
+    // The map celebrates its active island, and the player may have played on from another one.
+    m_sCurrentActiveIsland = island;
     SetIslandCompleteCeremony(true);
     return true;
 }
