@@ -1,0 +1,134 @@
+#include "level/screen/PowerUps.h"
+
+#include "engine/tween/Tween.h"
+#include "level/Profile.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/PowerUpCounter.h"
+
+namespace zumbary {
+
+using Constants::POWERUP_NONE;
+
+namespace {
+
+struct SlotPlace {
+    std::string_view name;
+    Point offset; // From the holder's centre.
+};
+
+constexpr std::array<SlotPlace, Constants::NUM_POWERUP_SLOTS> SLOT_PLACES{{
+    {"PowerUp1", {-58, -75}},
+    {"PowerUp2", {70, 55}},
+    {"PowerUp3", {125, -125}},
+}};
+constexpr std::array<std::string_view, Constants::NUM_POWERUPS> POWERUP_ICONS{
+    "HoneyBombIcon", "SuperBombIcon", "IceBombIcon", "LaserIcon", "ChameleonIcon", "GildedLilyIcon"};
+
+constexpr Point HOLDER_CENTRE{50, 100};
+constexpr Point COUNTER_OFFSET{50, 74};
+constexpr double BGIMAGE_SIZE = 200;
+constexpr double DISABLED_ALPHA = 0.5;
+
+constexpr double POWERUP_ANIMATION_TIME = 0.5;
+constexpr double HALF_TIME = POWERUP_ANIMATION_TIME / 2;
+constexpr double GAIN_PULSE = 1.2;
+constexpr double USE_PULSE = 0.8;
+
+const Texture& iconOf(int kind) {
+    return kind == POWERUP_NONE ? popupTexture("PowerUpPlus") : gameTexture(POWERUP_ICONS[kind]);
+}
+
+} // namespace
+
+PowerUps::PowerUps() {
+    addCentred(*this, gameTexture("PowerUpHolder"), scaled(HOLDER_CENTRE));
+    for (std::size_t index = 0; index < m_slots.size(); ++index) {
+        const auto [name, offset] = SLOT_PLACES[index];
+        Slot& slot = m_slots[index];
+        // The touch area stands apart from the picture, so that it stays whole while that pulses.
+        DisplayObject& area = addTouchArea(*this, scaled(Rect{0, 0, BGIMAGE_SIZE, BGIMAGE_SIZE}));
+        area.setName(name);
+        placeAt(area, scaled(HOLDER_CENTRE + offset));
+        slot.picture = &addCentred(*this, iconOf(POWERUP_NONE), scaled(HOLDER_CENTRE + offset));
+    }
+    for (Slot& slot : m_slots) {
+        slot.counter = &add<PowerUpCounter>();
+        slot.counter->setPosition(slot.picture->position() + scaled(COUNTER_OFFSET));
+    }
+    UpdatePowerUpSlots();
+}
+
+std::optional<int> PowerUps::slotNamed(std::string_view name) {
+    const auto found = std::ranges::find(SLOT_PLACES, name, &SlotPlace::name);
+    return found == SLOT_PLACES.end() ? std::nullopt : std::optional<int>(found - SLOT_PLACES.begin());
+}
+
+void PowerUps::Enable(bool enabled) {
+    m_bPowerUpsEnabled = enabled;
+    // The tutorial only ever uses the first slot.
+    const bool firstOnly = isTutorialLevel(profile().GetTutorialSaveData().m_iActiveTutorialStage);
+    for (Slot& slot : m_slots)
+        slot.picture->setAlpha(enabled && (!firstOnly || &slot == &m_slots.front()) ? 1 : DISABLED_ALPHA);
+}
+
+PowerUps::Slot* PowerUps::findSlot(int kind) {
+    const auto found = std::ranges::find(m_slots, kind, &Slot::kind);
+    return found == m_slots.end() ? nullptr : &*found;
+}
+
+void PowerUps::UpdatePowerUpSlots() {
+    if (!findSlot(POWERUP_NONE))
+        return;
+    const PlayerSaveData& player = profile().GetPlayerSaveData();
+    for (int kind = 0; kind < Constants::NUM_POWERUPS; ++kind) {
+        const int owned = player.iPowerUps[kind];
+        if (owned <= 0)
+            continue;
+        Slot& preferred = m_slots[std::clamp(player.iPowerUpSlot[kind], 0, Constants::NUM_POWERUP_SLOTS - 1)];
+        if (Slot* showing = findSlot(kind))
+            UpdatePowerUpCount(*showing, owned, GAIN_PULSE);
+        else if (Slot* empty = preferred.kind == POWERUP_NONE ? &preferred : findSlot(POWERUP_NONE))
+            SetupPowerUp(*empty, kind, owned);
+    }
+}
+
+int PowerUps::UsePowerUp(int index) {
+    Slot& slot = m_slots.at(index);
+    const int kind = slot.kind;
+    if (kind == POWERUP_NONE)
+        return kind;
+
+    int& owned = profile().GetPlayerSaveData().iPowerUps[kind];
+    owned = std::max(0, owned - 1);
+    if (slot.count > 1)
+        UpdatePowerUpCount(slot, slot.count - 1, USE_PULSE);
+    else
+        SetupPowerUp(slot, POWERUP_NONE, 0);
+    return kind;
+}
+
+void PowerUps::SetupPowerUp(Slot& slot, int kind, int count) {
+    slot.kind = kind;
+    slot.count = count;
+    slot.counter->setText(std::to_string(count));
+    tween(*slot.picture, HALF_TIME, Ease::BackIn).scale(0).onComplete([&slot] { FinishPulse(slot); });
+    tween(*slot.counter, count > 0 ? POWERUP_ANIMATION_TIME : HALF_TIME, Ease::BackIn)
+        .alpha(count > 0 ? 1 : 0)
+        .takeOver();
+}
+
+void PowerUps::UpdatePowerUpCount(Slot& slot, int count, double pulseScale) {
+    if (std::exchange(slot.count, count) == count)
+        return;
+    slot.counter->setText(std::to_string(count));
+    tween(*slot.picture, HALF_TIME, Ease::BackOut).scale(pulseScale).onComplete([&slot] { FinishPulse(slot); });
+}
+
+void PowerUps::FinishPulse(Slot& slot) {
+    slot.picture->setTexture(iconOf(slot.kind));
+    slot.picture->alignPivot();
+    tween(*slot.picture, HALF_TIME, Ease::BackOut).scale(1);
+}
+
+} // namespace zumbary
