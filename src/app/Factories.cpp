@@ -10,6 +10,7 @@
 #include "dialogs/PauseOverlay.h"
 #include "dialogs/ShareAchievementsOverlay.h"
 #include "map/MapMenu.h"
+#include "level/GameMenu.h"
 #include "shop/DailyRewardOverlay.h"
 #include "shop/GameShopOverlay.h"
 #include "shop/ShopOverlay.h"
@@ -51,7 +52,7 @@ constexpr std::initializer_list<DialogClass> DIALOGS{
 
 Owned<BasicMenu> makeMenu(std::string_view menuRef) {
     if (menuRef == Constants::MENU_GAME)
-        return make<BasicMenu>(menuRef);
+        return make<GameMenu>();
 
     return make<MapMenu>(Constants::MENU_MAP);
 }

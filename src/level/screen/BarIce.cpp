@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "model/board/Flight.h"
 #include "ui/Pictures.h"
 
 namespace zumbary {
@@ -10,7 +9,7 @@ namespace zumbary {
 namespace {
 
 constexpr double DEPTH_ON_BAR = 0.6;
-constexpr double MAX_TILT = 10 * DEGREE;
+constexpr double MAX_TILT = radians(10);
 
 void resizePieces(Sprite& ice, double share, double seconds, Ease ease) {
     for (int index = 0; index < ice.numChildren(); ++index) {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "level/screen/PowerUps.h"
-#include "model/board/Flight.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -27,16 +26,16 @@ constexpr std::array<ColourPictures, Constants::NUM_FLOWER_TYPES> COLOUR_PICTURE
 }};
 
 constexpr double FLOWER_ANIMATE_IN_TIME = 0.5;
-constexpr double POP_IN_TWIST = -35 * DEGREE;
+constexpr double POP_IN_TWIST = radians(-35);
 
 constexpr double WIGGLE_TIME = 1.5;
-constexpr double WIGGLE_LEAST = 5 * DEGREE;
-constexpr double WIGGLE_MOST = 8 * DEGREE;
+constexpr double WIGGLE_LEAST = radians(5);
+constexpr double WIGGLE_MOST = radians(8);
 
 constexpr double FADE_TIME = 2 * FLOWER_ANIMATE_IN_TIME;
 constexpr double FALL_TIME = 3 * FLOWER_ANIMATE_IN_TIME;
 constexpr double REMOVAL_SCALE = 3;
-constexpr double REMOVAL_TWIST = 45 * DEGREE;
+constexpr double REMOVAL_TWIST = radians(45);
 constexpr double TOSS_SIDEWAYS = 200;
 constexpr double TOSS_UP = -300;
 constexpr double GRAVITY = 500;

@@ -62,7 +62,7 @@ void LaserGuide::ActivateLaser(bool permanent) {
     m_bLaserActive = true;
     change(m_LauncherLaser).alpha(POWERUP_LASER_STRENGTH).onComplete([this] { PulseLaser(true); });
     if (!permanent)
-        m_nextStep.start(LevelData::RetInstance().gameData().nLaserGuideActiveTime, [this] { switchOff(); });
+        m_nextStep.start(LevelData::RetInstance().GetGameData().nLaserGuideActiveTime, [this] { switchOff(); });
 }
 
 void LaserGuide::PulseLaser(bool half) {

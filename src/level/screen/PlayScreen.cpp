@@ -103,7 +103,7 @@ void PlayScreen::placeBottomRow() {
     nextFlowerTube.setPosition(GameGrid::toScreen(TUBE_CORNER));
     nextFlower.setPosition(tube.bounds().centre() + scaled(FLOWER_FROM_TUBE_CENTRE));
     nextFlower.setScale(0);
-    tween(nextFlower, FLOWER_ROTATION_TIME, Ease::Linear).rotation(360 * DEGREE).repeat();
+    tween(nextFlower, FLOWER_ROTATION_TIME, Ease::Linear).rotation(radians(360)).repeat();
 }
 
 } // namespace zumbary

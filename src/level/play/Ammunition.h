@@ -1,0 +1,42 @@
+// The flower in the launcher and the one that waits in the tube: dealing them, swapping them, and loading
+// a power-up in place of the first.
+#pragma once
+
+#include "level/LevelPart.h"
+#include "model/board/Landing.h"
+
+namespace zumbary {
+
+class Ammunition final : public LevelPart {
+public:
+    using LevelPart::LevelPart;
+
+    Projectile current() const { return m_Projectile; }
+    int next() const { return m_nextType; }
+    bool holdsPowerUp() const { return m_Projectile.powerUp != Constants::POWERUP_NONE; }
+    // A swap or the loading of a power-up is under way.
+    bool isBusy() const { return m_swapping.pending(); }
+
+    // Deals the first two flowers of a level and lets them grow in.
+    void InitProjectile();
+    // The waiting flower moves up at once, and a new one is dealt.
+    void advance();
+    // Shrinks both out of sight.
+    void putAway();
+
+    void SwapProjectiles();
+    // A bomb or the chameleon. The flower that it displaces is the next to come.
+    void SwapInPowerUp(int kind);
+    void gild();
+
+private:
+    void exchange(Projectile current);
+    void showFlowers();
+    void scaleFlowersTo(double scale);
+
+    Projectile m_Projectile;
+    int m_nextType = Constants::FLOWER_TYPE_RED;
+    Timer m_swapping{*this};
+};
+
+} // namespace zumbary

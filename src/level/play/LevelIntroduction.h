@@ -1,0 +1,41 @@
+// What happens between the board's arrival and the start of play: a tall board scrolls to its lowest rows, Rudu
+// says "Get set", introduces what this level is the first to show, and the first flowers are dealt. A tap
+// on one of his lines brings the next step forward.
+#pragma once
+
+#include "level/LevelPart.h"
+
+namespace zumbary {
+
+struct NewFeature;
+
+class LevelIntroduction final : public LevelPart {
+public:
+    using LevelPart::LevelPart;
+
+    void startAfter(double seconds);
+    void cancel();
+    bool isRunning() const { return m_bIntroActive; }
+    // True if the tap has dismissed a line.
+    bool onTap();
+
+private:
+    using Step = void (LevelIntroduction::*)();
+
+    void then(double seconds, Step step);
+    void scrollBoard();
+    void getSet();
+    void NewFeatureIntro();
+    void takeBreath();
+    void dealFlowers();
+    void startPlay();
+    const NewFeature* chooseNewFeature() const;
+
+    Step m_next = nullptr;
+    Timer m_nextStep{*this, [this] { (this->*m_next)(); }};
+    Timer m_powerUpLine{*this};
+    const NewFeature* m_feature = nullptr; // Being introduced.
+    bool m_bIntroActive = false;
+};
+
+} // namespace zumbary

@@ -1,0 +1,181 @@
+#include "level/play/RisingBar.h"
+
+#include "engine/display/Image.h"
+#include "level/play/LevelEnding.h"
+#include "level/screen/BarIce.h"
+#include "level/screen/GameGrid.h"
+#include "model/board/LevelRules.h"
+#include "model/levels/LevelData.h"
+#include "ui/AudioManager.h"
+#include "ui/Layout.h"
+#include "ui/RuduAnimation.h"
+
+#include <cmath>
+
+namespace zumbary {
+
+namespace {
+
+// The bar never comes nearer than this to the top of the play screen, however few flowers are left.
+constexpr double FAIL_DISTANCE = 224;
+// Rudu worries when the flowers are this many seconds away, and is sad for the last share of them.
+constexpr double LAUNCHER_BAR_LOOK_AHEAD = 7;
+constexpr double SAD_SHARE = 0.4;
+constexpr double MOVE_BACK_TIME = 1;
+constexpr std::string_view RISING_SOUND = "BarRaise";
+constexpr double RISING_VOLUME = 0.35;
+
+double screenY(double barY) {
+    return GameGrid::toScreen({0, barY}).y;
+}
+
+double boardY(double pixels) {
+    return (pixels - Constants::fGridY) / Constants::fImageScale;
+}
+
+} // namespace
+
+double RisingBar::y() const {
+    return boardY(m_screen.bar.y());
+}
+
+void RisingBar::start() {
+    const double seconds = m_game.level().iBarSpeed;
+    m_nRemainingLevelTime = seconds;
+    m_BarTimeTween = tween(*this, seconds, Ease::Linear).value(m_nRemainingLevelTime, 0);
+    StartBarMovement(seconds);
+}
+
+void RisingBar::StartBarMovement(double seconds, double delay) {
+    m_BarTween =
+        tween(m_screen.bar, seconds, Ease::Linear).y(screenY(0)).delay(delay).onUpdate([this] { UpdateBar(); });
+    m_nBarLookAhead = BOARD_VISIBLE_HEIGHT / seconds * LAUNCHER_BAR_LOOK_AHEAD;
+    applyHolds();
+}
+
+void RisingBar::stop() {
+    m_secondsLeftAtStop = secondsLeft();
+    standStill();
+    m_BarTimeTween.kill();
+    m_bBarPaused = false;
+    m_bNearlyOver = false;
+    UnFreezeBar();
+}
+
+void RisingBar::standStill() {
+    killTweensOf(m_screen.bar);
+    AudioManager::RetInstance().StopSound(RISING_SOUND);
+}
+
+void RisingBar::runToTop(double seconds) {
+    moveTo(0, seconds);
+}
+
+void RisingBar::returnToBottom() {
+    moveTo(BOARD_VISIBLE_HEIGHT, MOVE_BACK_TIME);
+}
+
+void RisingBar::moveTo(double barY, double seconds) {
+    tween(m_screen.bar, seconds, Ease::Linear).y(screenY(barY)).onUpdate([this] { UpdateBar(); });
+}
+
+void RisingBar::UpdateBar() {
+    AudioManager::RetInstance().PlaySound(RISING_SOUND, RISING_VOLUME, 0, false, true);
+    if (!m_game.isGameActive())
+        return;
+    if (meetsFlowers())
+        HandleBarCollision();
+    warnRudu();
+}
+
+void RisingBar::warnRudu() {
+    if (!meetsFlowersAt(y() - m_nBarLookAhead))
+        m_bNearlyOver = false;
+    else if (!std::exchange(m_bNearlyOver, true))
+        m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_WORRY);
+    else if (barMeetsFlowers(m_game.board(), y() - SAD_SHARE * m_nBarLookAhead))
+        m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_SAD);
+}
+
+bool RisingBar::meetsFlowersAt(double barY) const {
+    return barMeetsFlowers(m_game.board(), barY, boardY(std::trunc(scaled(FAIL_DISTANCE))));
+}
+
+void RisingBar::HandleBarCollision() {
+    m_bNearlyOver = false;
+    m_game.PauseGame(true);
+    m_game.openDialog(Constants::OVERLAY_GAME_SHOP_EXTRATIMELASTCHANCE,
+                      {*this, [this](OverlayResult result) { TriggerGameOver(result.extraSeconds); }});
+    playSound("GameLose");
+}
+
+void RisingBar::TriggerGameOver(int secondsBought) {
+    m_game.PauseGame(false);
+    if (secondsBought <= 0)
+        return m_game.ending().GameLost();
+
+    m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_CHEER);
+    // Seconds beyond a whole rise are spent waiting at the bottom. Going by where the bar stands is the same as
+    // going by its tween, and holds too if the flowers have met it while it was being pushed back.
+    const double wholeRise = m_game.level().iBarSpeed;
+    const double seconds = y() / BOARD_VISIBLE_HEIGHT * wholeRise + secondsBought;
+    pushBackTo(std::min(seconds, wholeRise), std::max(0.0, seconds - wholeRise));
+}
+
+void RisingBar::ExtraScrollTime(int rows) {
+    const ZumbaryLevel& level = m_game.level();
+    if (m_BarTween.active())
+        pushBackTo(std::min<double>(secondsLeft() + scrollSeconds(level, rows), level.iBarSpeed), 0);
+}
+
+void RisingBar::pushBackTo(double secondsToTop, double wait) {
+    m_bNearlyOver = false;
+    killTweensOf(m_screen.bar);
+    tween(m_screen.bar, MOVE_BACK_TIME, Ease::SineInOut)
+        .y(screenY(barYAt(m_game.level(), secondsToTop)))
+        .onComplete([this, secondsToTop, wait] { StartBarMovement(secondsToTop, wait); });
+}
+
+void RisingBar::setRunning(bool running) {
+    for (Tween* each : {&m_BarTween, &m_BarTimeTween})
+        running ? each->play() : each->pause();
+}
+
+void RisingBar::pauseBar(bool hold) {
+    m_bBarPaused = hold;
+    setRunning(!hold && !m_ice);
+}
+
+void RisingBar::applyHolds() {
+    if (m_bBarPaused || m_ice)
+        setRunning(false);
+}
+
+void RisingBar::FreezeBar() {
+    playSound("IceBomb");
+    setRunning(false);
+    if (!m_ice)
+        m_ice = m_screen.bar.add<BarIce>(m_screen.barImage.bounds());
+    m_ice->grow();
+
+    const double freezeTime = LevelData::RetInstance().GetGameData().nPowerUpFreezeTime;
+    m_melt.start(BarIce::ICE_FREEZE_TIME,
+                 [this, freezeTime] { m_ice->DeFrostBar(freezeTime - BarIce::ICE_FREEZE_TIME); });
+    m_freezeEnd.start(freezeTime, [this] { UnFreezeBar(); });
+}
+
+void RisingBar::UnFreezeBar() {
+    if (!m_ice)
+        return;
+    playSound("IceBombEnd");
+    m_melt.cancel();
+    m_ice->DeFrostBar(BarIce::ICE_FREEZE_TIME);
+    m_freezeEnd.start(BarIce::ICE_FREEZE_TIME, [this] { CleanUpFreeze(); });
+}
+
+void RisingBar::CleanUpFreeze() {
+    m_ice->dispose();
+    setRunning(true);
+}
+
+} // namespace zumbary

@@ -1,0 +1,227 @@
+#include "level/tutorial/LevelTutorial.h"
+
+#include "level/Profile.h"
+#include "level/play/LevelInput.h"
+#include "level/play/LevelIntroduction.h"
+#include "level/play/RisingBar.h"
+#include "level/play/Shot.h"
+#include "level/screen/PowerUps.h"
+#include "level/screen/SwitchCounter.h"
+#include "level/tutorial/TutorialGuide.h"
+#include "level/tutorial/TutorialPictures.h"
+#include "ui/Layout.h"
+#include "ui/SpeechBubble.h"
+
+namespace zumbary {
+
+namespace {
+
+constexpr const ShopItem& BOMB_OFFER = Constants::SHOP_POWERUPS[2];
+static_assert(BOMB_OFFER.type == Constants::POWERUP_SUPERHONEYBOMB && BOMB_OFFER.count == 1);
+
+// Seconds.
+constexpr double STEP_DELAY = 0.3;
+constexpr double FIRST_INTRO_DELAY = 0.5;
+constexpr double FIRST_HOLD_DELAY = 1.6; // Just after the bar has started.
+constexpr double MATCHING_LINE_DELAY = 0.7;
+constexpr double SECOND_INTRO_DELAY = 0.1;
+
+// Design units: the first two inside the bubble, the others from their control.
+constexpr Point FIRST_TARGET{160, 540};
+constexpr Point SECOND_TARGET{680, 540};
+constexpr Point HAND_ON_COUNTER{75, 95};
+constexpr Point HAND_ON_SLOT{-10, 20};
+
+// The power-ups come up after this many shots, and one more for each level before this one.
+constexpr int SHOTS_BEFORE_POWER_UPS = 3;
+
+int& bombsOwned() {
+    return profile().GetPlayerSaveData().iPowerUps[BOMB_OFFER.type];
+}
+
+} // namespace
+
+LevelTutorial::LevelTutorial(GameController& game)
+    : LevelPart(game), m_iTutorialActiveStage(profile().GetTutorialSaveData().m_iActiveTutorialStage) {
+    lockPowerUps();
+}
+
+void LevelTutorial::refundUnusedBomb() {
+    if (profile().GetTutorialSaveData().m_iActiveTutorialStage != Constants::TUTORIAL_STAGE_03_LEVEL ||
+        bombsOwned() != 1)
+        return;
+    bombsOwned() = 0;
+    profile().GetPlayerSaveData().iCoins += BOMB_OFFER.cost;
+    profile().SaveGameData();
+}
+
+bool LevelTutorial::prepareLevel() {
+    m_iTutorialActiveStage = profile().GetTutorialSaveData().m_iActiveTutorialStage;
+    lockPowerUps();
+    m_screen.switchCounter.Enable(!isFirstLesson());
+    return isTutorialLevel(m_iTutorialActiveStage);
+}
+
+void LevelTutorial::lockPowerUps() {
+    m_screen.powerUps.Enable(!isTutorialLevel(m_iTutorialActiveStage));
+}
+
+void LevelTutorial::startAfter(double seconds) {
+    m_awaited = Awaited::Start;
+    m_nextStep.start(seconds, [this] { StartGameTutorial(); });
+}
+
+void LevelTutorial::cancel() {
+    m_nextStep.cancel();
+    m_holdBar.cancel();
+    m_awaited = Awaited::Nothing;
+    m_bTutorialActive = false;
+}
+
+bool LevelTutorial::leavesRoomForHints() const {
+    return !m_bTutorialActive && (!isFirstLesson() || m_awaited == Awaited::Nothing);
+}
+
+void LevelTutorial::StartGameTutorial() {
+    if (isFirstLesson())
+        return explainControls();
+    // A player who could not buy the bomb plays the level like any other.
+    if (profile().GetCoins() < profile().convertCost(BOMB_OFFER.cost)) {
+        finishSecondLesson();
+        prepareLevel();
+    }
+    m_game.introduction().startAfter(SECOND_INTRO_DELAY);
+}
+
+// Lets play go on until that happens.
+void LevelTutorial::release(Awaited awaited) {
+    m_awaited = awaited;
+    m_bTutorialActive = false;
+    m_game.guide().hideBubble();
+    m_game.guide().removeHand();
+    m_game.bar().pauseBar(false);
+}
+
+// The first lesson
+
+void LevelTutorial::explainControls() {
+    m_bTutorialActive = true;
+    m_game.input().chooseTapToShoot();
+    m_game.guide().show(makeControlsPicture(), STEP_DELAY, [this] { explainTapping(); });
+}
+
+void LevelTutorial::explainTapping() {
+    m_game.introduction().startAfter(FIRST_INTRO_DELAY);
+    m_holdBar.start(FIRST_HOLD_DELAY, [this] { m_game.bar().pauseBar(true); });
+    m_game.guide().say(TextLibrary::TUTORIAL_TAPTEXT_01, STEP_DELAY,
+                       [this] { askForShot(FIRST_TARGET, Awaited::FirstMatch); });
+}
+
+void LevelTutorial::askForShot(Point place, Awaited awaited) {
+    m_awaited = awaited;
+    m_game.guide().bubble().AddClip(makeHandPicture(place), awaited == Awaited::SecondShot);
+}
+
+bool LevelTutorial::onShotWanted() {
+    if (m_bTutorialActive && m_awaited == Awaited::FirstMatch) {
+        m_bTutorialActive = false;
+        m_game.guide().hideBubble();
+    }
+    return !m_bTutorialActive;
+}
+
+void LevelTutorial::onMatch() {
+    if (m_awaited == Awaited::FirstMatch)
+        m_nextStep.start(STEP_DELAY, [this] { explainMatching(); });
+    else if (m_awaited == Awaited::SecondMatch)
+        m_nextStep.start(STEP_DELAY, [this] { explainGoal(); });
+}
+
+void LevelTutorial::explainMatching() {
+    m_awaited = Awaited::MatchingLine;
+    m_bTutorialActive = true;
+    m_nextStep.start(MATCHING_LINE_DELAY, [this] {
+        m_game.guide().say(TextLibrary::TUTORIAL_TAPTEXT_02, STEP_DELAY,
+                           [this] { askForShot(SECOND_TARGET, Awaited::SecondShot); });
+    });
+}
+
+void LevelTutorial::onTap() {
+    if (m_awaited != Awaited::SecondShot || !m_game.guide().acceptsTap())
+        return;
+    m_awaited = Awaited::SecondMatch;
+    m_bTutorialActive = false;
+    m_game.guide().hideBubble();
+}
+
+void LevelTutorial::explainGoal() {
+    m_awaited = Awaited::LastLine;
+    m_bTutorialActive = true;
+    m_game.guide().say(TextLibrary::TUTORIAL_TAPTEXT_03, STEP_DELAY, [this] { release(Awaited::Nothing); });
+}
+
+// The second lesson
+
+void LevelTutorial::askForSwap() {
+    m_awaited = Awaited::SwapTap;
+    m_bTutorialActive = true;
+    m_game.guide().bubble().ShowSpeechBubble(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_10, 0);
+    m_game.guide().showHand(m_screen.switchCounter.position() + scaled(HAND_ON_COUNTER));
+}
+
+void LevelTutorial::onSwapWanted() {
+    if (m_awaited != Awaited::SwapTap)
+        return;
+    m_game.StartGame();
+    release(Awaited::SomeShots);
+}
+
+void LevelTutorial::onTurn() {
+    if (m_awaited != Awaited::SomeShots || m_game.shot().numShots() < SHOTS_BEFORE_POWER_UPS + m_game.activeLevel())
+        return;
+    m_screen.powerUps.Enable(true);
+    // After a replay the bomb may be in its slot already.
+    if (bombsOwned() > 0)
+        askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_13, Awaited::BombTap);
+    else
+        askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_11, Awaited::SlotTap);
+}
+
+void LevelTutorial::askForSlot(std::string_view line, Awaited awaited) {
+    m_awaited = awaited;
+    m_bTutorialActive = true;
+    m_game.guide().bubble().ShowSpeechBubble(line, 0);
+    m_game.guide().showHand(m_screen.powerUps.position() + scaled(HAND_ON_SLOT));
+    m_game.bar().pauseBar(true);
+}
+
+bool LevelTutorial::onEmptySlot(int slot) {
+    if (isSecondLesson() && slot != 0)
+        return false;
+    if (m_awaited == Awaited::SlotTap)
+        release(Awaited::Purchase);
+    return true;
+}
+
+void LevelTutorial::onResumed() {
+    if (m_awaited != Awaited::Purchase)
+        return;
+    // Coins spent on extra time meanwhile may have left too few for the bomb.
+    if (bombsOwned() > 0)
+        askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_13, Awaited::BombTap);
+    else
+        finishSecondLesson();
+}
+
+void LevelTutorial::onPowerUpUsed(int kind) {
+    if (m_awaited == Awaited::BombTap && kind == BOMB_OFFER.type)
+        finishSecondLesson();
+}
+
+void LevelTutorial::finishSecondLesson() {
+    release(Awaited::Nothing);
+    profile().NextTutorialStage();
+    m_screen.powerUps.Enable(true);
+}
+
+} // namespace zumbary
