@@ -1,5 +1,6 @@
 #include "playtest/driver/Script.h"
 
+#include "playtest/driver/LevelPlayer.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/ScriptLine.h"
 
@@ -49,6 +50,10 @@ void printTexts(const Call& call) {
         call.out << text << '\n';
 }
 
+void play(const Call& call) {
+    call.out << (LevelPlayer(call.game).playLevel() ? "won" : "lost") << '\n';
+}
+
 void restart(const Call& call) {
     call.game.restart(call.line.atEnd() ? 0 : call.line.seconds());
 }
@@ -63,6 +68,7 @@ constexpr std::array COMMANDS{
     Command{"restart", "[SECONDS]", "quits, and starts again that much later", restart},
     Command{"expect", R"("TEXT" | @NAME)", "waits up to 60 s for it to be on screen",
             [](const Call& call) { call.game.expect(call.line.target()); }},
+    Command{"play", "", "plays the level on screen to its end, and prints won or lost", play},
     Command{"texts", "", "prints the texts on screen, one a line", printTexts},
     Command{"shot", "FILE.png", "writes a picture of the screen",
             [](const Call& call) { call.game.shot(call.line.word()); }},
