@@ -13,6 +13,8 @@
 #include "level/GameMenu.h"
 #include "shop/DailyRewardOverlay.h"
 #include "shop/GameShopOverlay.h"
+#include "shop/IslandTicketOverlay.h"
+#include "shop/NeedCoinsOverlay.h"
 #include "shop/ShopOverlay.h"
 
 namespace zumbary {
@@ -46,6 +48,8 @@ constexpr std::initializer_list<DialogClass> DIALOGS{
     dialog<GameShopOverlay>(Constants::OVERLAY_GAME_SHOP_POWERUP),
     dialog<GameShopOverlay>(Constants::OVERLAY_GAME_SHOP_EXTRATIMELASTCHANCE),
     dialog<ShopOverlay>(Constants::OVERLAY_SHOP),
+    dialog<NeedCoinsOverlay>(Constants::OVERLAY_NEEDCOINS),
+    dialog<IslandTicketOverlay>(Constants::OVERLAY_ISLANDTICKET),
 };
 
 } // namespace
