@@ -77,6 +77,14 @@ TEST_F(ScreensTest, ComingBackCutsTheTipShortButNeverUncoversAnEmptyStage) {
     EXPECT_FALSE(bannerUp());
 }
 
+TEST_F(ScreensTest, ALevelThatPausesBehindTheBannerIsUncoveredOnReturn) {
+    enterMap();
+    requestMenu(controller(), MENU_GAME);
+    play("wait 2.4\nbackground\nwait 5\nforeground");
+    waitForScreen(MENU_GAME);
+    expectText(OVERLAY_PAUSE);
+}
+
 TEST_F(ScreensTest, TheBackgroundSilencesAndSavesAndTheOptionsReturnWithTheApp) {
     prepareSave([](ZumbaryPlayer& player) { player.GetOptionsSaveData().m_bEffectsEnabled = false; });
     // The sounds are still loading during this trip.
@@ -118,6 +126,33 @@ TEST_F(ScreensTest, BackLeavesTheAppFromTheMapEvenWithADialogOpenButNotBetweenSc
     requestOverlay(controller(), {OVERLAY_SHOP});
     play("key back");
     EXPECT_FALSE(game().running());
+}
+
+TEST_F(ScreensTest, InALevelBackPausesAndThenReturnsToTheMapWhereMenuOpensTheOptions) {
+    enterMap();
+    changeTo(MENU_GAME);
+    play("wait 8\nkey back");
+    expectText(OVERLAY_PAUSE);
+    play("key menu\nkey back");
+    waitForScreen(MENU_MAP);
+    play("key menu");
+    expectText(OVERLAY_OPTIONS);
+}
+
+TEST_F(ScreensTest, ALinkedPlayerIsAskedToInviteOnceARunAndWhenADialogHasAskedForIt) {
+    prepareSave([](ZumbaryPlayer& player) { player.setFacebookID("11"); });
+    enterMap();
+    expectText(OVERLAY_INVITE);
+    play("tap @CloseButton");
+    changeTo(MENU_GAME);
+    changeTo(MENU_MAP);
+    EXPECT_EQ(controller().overlay(), nullptr);
+
+    requestOverlay(controller(), {OVERLAY_SHOP});
+    showInviteOverlay = true;
+    play("tap @CloseButton");
+    expectText(OVERLAY_INVITE);
+    EXPECT_FALSE(showInviteOverlay);
 }
 
 TEST_F(ScreensTest, AButtonOfADialogClicksButNotOneOfAPopUp) {
