@@ -3,6 +3,9 @@
 #include "desktop/Sdl.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
 
 namespace zumbary {
 
@@ -40,12 +43,9 @@ PictureSize measureJpeg(std::string_view bytes) {
     }
 }
 
-// The surface shares the bitmap's pixels.
-SdlSurface surfaceOn(const Bitmap& bitmap) {
-    return SdlSurface(
-        checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                                   32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                "cannot hold the picture"));
+Bitmap blankBitmap(std::uint32_t width, std::uint32_t height) {
+    const PictureSize size = checkedSize(width, height);
+    return {size.width, size.height, std::vector<Rgba>(std::size_t{width} * height)};
 }
 
 void premultiply(Bitmap& bitmap) {
@@ -57,9 +57,29 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
-// SDL_image would do this by itself, but not safely from two threads.
-void prepareCodecs() {
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+// Straight through libpng, which needs no second copy of the pixels and prints nothing by itself.
+Bitmap decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap = blankBitmap(image.width, image.height);
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+            premultiply(bitmap);
+            return bitmap;
+        }
+    }
+    throw std::runtime_error(std::string("the picture is broken: ") + image.message);
+}
+
+Bitmap decodeJpeg(std::string_view bytes) {
+    // SDL_image would load its codec by itself, but not safely from two threads.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_JPG);
+    const SdlSurface decoded(checked(IMG_Load_RW(sdlStream(bytes), 1), "the picture is broken"));
+    Bitmap bitmap = blankBitmap(decoded->w, decoded->h);
+    const SdlSurface converted(
+        checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot convert the picture"));
+    std::copy_n(static_cast<const Rgba*>(converted->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    return bitmap;
 }
 
 } // namespace
@@ -73,22 +93,17 @@ PictureSize measurePicture(std::string_view bytes) {
 }
 
 Bitmap decodeBitmap(std::string_view bytes) {
-    const PictureSize size = measurePicture(bytes);
-    prepareCodecs();
-    const SdlSurface decoded(checked(IMG_Load_RW(sdlStream(bytes), 1), "the picture is broken"));
-
-    Bitmap bitmap{size.width, size.height, std::vector<Rgba>(std::size_t(size.width) * size.height)};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOn(bitmap).get(), nullptr) != 0)
-        failSdl("cannot convert the picture");
-    premultiply(bitmap);
-    return bitmap;
+    measurePicture(bytes); // Refuses a vast picture before anything is allocated for it.
+    return bytes.starts_with(PNG_SIGNATURE) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 void writePng(const Bitmap& bitmap, const std::filesystem::path& path) {
-    prepareCodecs();
-    if (IMG_SavePNG(surfaceOn(bitmap).get(), path.c_str()) != 0)
-        failSdl("cannot write " + path.string());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&image, path.c_str(), 0, bitmap.pixels.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path.string() + ": " + image.message);
 }
 
 } // namespace zumbary

@@ -33,8 +33,10 @@ struct CurlHttp::Multi {
 };
 
 struct CurlHttp::Transfer {
-    // Cleaning an easy handle up also takes it out of the multi handle.
+    // Without the removal, the connection of an abandoned request would be kept for the next one.
     ~Transfer() {
+        if (multi)
+            curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
@@ -67,6 +69,7 @@ struct CurlHttp::Transfer {
     std::function<void(HttpResponse)> done;
     double deadline = 0;
     HttpResponse response;
+    CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     bool ended = false;
@@ -92,6 +95,7 @@ void CurlHttp::start(Transfer& transfer) {
     if (!m_multi)
         m_multi = std::make_unique<Multi>();
     const HttpRequest& request = transfer.request;
+    transfer.multi = m_multi->handle;
     CURL* easy = transfer.easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
