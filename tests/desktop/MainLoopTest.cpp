@@ -1,0 +1,65 @@
+#include "desktop/MainLoop.h"
+#include "engine/Engine.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "headless/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace zumbary {
+namespace {
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const TempFolder folder;
+    WindowPlatform platform({.device = "android-200x200", .dataDir = folder.path()});
+    Engine engine(platform, 1);
+    Stage& stage = engine.stage();
+    stage.tree().add<Quad>(1000, 1000, 0).setPosition(-500, -500);
+
+    std::vector<std::string> seen;
+    stage.addTouchListener(stage, [&](const Touch& touch) {
+        seen.push_back(std::array{"began ", "moved ", "ended "}[int(touch.phase)] +
+                       std::to_string(std::lround(touch.position.x)));
+    });
+    stage.addEventListener(Event::KEY_DOWN, stage,
+                           [&](Event& event) { seen.emplace_back(event.get<Key>() == Key::Back ? "back" : "menu"); });
+    for (const auto type : {Event::ACTIVATE, Event::DEACTIVATE})
+        stage.addEventListener(type, stage, [&](Event& event) { seen.emplace_back(event.type); });
+
+    const auto click = [](Uint8 button, Uint8 state, int x) {
+        const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        push({.button = {.type = type, .button = button, .state = state, .x = x, .y = 100}});
+    };
+    const auto moveTo = [](int x) { push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = 100}}); };
+    const auto press = [](SDL_Keycode key, Uint8 repeat) {
+        push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}});
+    };
+
+    // The stage is now twice its size, between bars of 100 pixels.
+    SDL_SetWindowSize(&platform.window().get(), 600, 400);
+    moveTo(300);
+    click(SDL_BUTTON_RIGHT, SDL_PRESSED, 300);
+    click(SDL_BUTTON_LEFT, SDL_PRESSED, 50);
+    click(SDL_BUTTON_LEFT, SDL_RELEASED, 50);
+    click(SDL_BUTTON_LEFT, SDL_PRESSED, 120);
+    moveTo(300);
+    click(SDL_BUTTON_LEFT, SDL_RELEASED, 80);
+    press(SDLK_ESCAPE, 0);
+    press(SDLK_ESCAPE, 1);
+    press(SDLK_F1, 0);
+    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
+        push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    push({.type = SDL_QUIT});
+    MainLoop(platform, engine).run();
+
+    EXPECT_THAT(seen, testing::ElementsAre("began 10", "moved 100", "ended -10", "back", "menu", "deactivate",
+                                           "activate", "deactivate"));
+}
+
+} // namespace
+} // namespace zumbary
