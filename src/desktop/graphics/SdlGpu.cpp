@@ -126,3 +126,19 @@ void SdlGpu::present() {
 }
 
 } // namespace zumbary
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa leaks a little each time it starts. The leak checker can be told to overlook that only by the
+// library's name, which it knows only while the library is loaded; so under it nothing is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
