@@ -1,5 +1,7 @@
 #include "desktop/system/Worker.h"
 
+#include <SDL_thread.h>
+
 namespace zumbary {
 
 void Worker::add(std::function<void()> work, std::function<void()> done) {
@@ -28,6 +30,7 @@ void Worker::run(const std::stop_token& stop) {
         lock.lock();
         m_finished.push_back(std::move(job));
     }
+    SDL_TLSCleanup(); // What SDL's decoders keep for this thread.
 }
 
 } // namespace zumbary
