@@ -19,6 +19,8 @@ void play(const GameOptions& options) {
     // A closed connection, or a limit on the size of files, is an error to handle and not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // A script's background job starts with SIGINT ignored, and SDL would then not listen for it.
+    std::signal(SIGINT, SIG_DFL);
 
     WindowPlatform platform(options);
     const ZumbaryApp app(platform, {.seed = std::random_device()(), .gateway = options.gateway});

@@ -27,6 +27,7 @@ protected:
                                  environment + command + " >output 2>&1";
         const pid_t child = fork();
         if (child == 0) {
+            std::signal(SIGINT, SIG_IGN); // As for a job that a script puts in the background.
             execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
             _exit(127);
         }
