@@ -33,6 +33,19 @@ TEST(Flight, BouncesOnceAtEachWallWhateverTheFrameRate) {
     }
 }
 
+TEST(Flight, FinishingAtOnceEndsWhereFlyingFrameByFrameDoes) {
+    const Board board(textLevel({"RRYYBB..RRYYB", "R..YB....R..B", "....B.......B", "....#"}));
+    for (double angle = -LAUNCHER_MAX_ROTATION; angle < LAUNCHER_MAX_ROTATION; angle += 0.003) {
+        Flight stepped = fire(angle);
+        std::optional<Contact> contact;
+        while (!contact)
+            contact = stepped.update(board, FRAME);
+        Flight finished = fire(angle);
+        ASSERT_EQ(finished.finish(board, FRAME).cell, contact->cell) << angle;
+        ASSERT_NEAR(finished.secondsFlown(), stepped.secondsFlown(), 1e-9) << angle;
+    }
+}
+
 TEST(Flight, ASlowFrameSlowsTheFlower) {
     Flight flight = fire(0);
     const double startY = flight.position().y;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace zumbary {
 namespace {
@@ -30,10 +31,15 @@ struct Window {
     int firstRow, lastRow, firstColumn, lastColumn;
 };
 
-Window windowAround(Point point, double reach) {
+inline Window windowAround(Point point, double reach) {
+    // This runs for every frame of every traced flight, where casts are much cheaper than std::floor and
+    // std::ceil. The bias keeps what is cast positive.
+    constexpr int BIAS = 1000;
+    const auto first = [](double place) { return std::max(0, BIAS - static_cast<int>(BIAS - place)); };
+    const auto last = [](double place, int count) {
+        return std::min(count - 1, static_cast<int>(BIAS + place) - BIAS);
+    };
     const Point p = point - cellCentre(0);
-    const auto first = [](double place) { return std::max(0, static_cast<int>(std::ceil(place))); };
-    const auto last = [](double place, int count) { return std::min(count - 1, static_cast<int>(std::floor(place))); };
     return {first((p.y - reach - FLOWER_ROW_OFFSET) / FLOWER_ROW_HEIGHT),
             last((p.y + reach) / FLOWER_ROW_HEIGHT, Constants::GRID_NUM_ROWS),
             first((p.x - reach) / FLOWER_COLUMN_WIDTH),
@@ -43,6 +49,35 @@ Window windowAround(Point point, double reach) {
 double squaredLength(Point p) {
     return p.x * p.x + p.y * p.y;
 }
+
+// Spreads from cell to touching cell over the codes that `accepts`, emptying each cell as it is reached.
+template <typename Codes, typename Test>
+class Flood final {
+public:
+    Flood(Codes& codes, Test accepts) : m_codes(codes), m_accepts(accepts) {}
+
+    void spreadFrom(int start) {
+        std::size_t next = m_count;
+        for (reach(start); next < m_count; ++next)
+            for (const int neighbour : neighboursOf(m_reached[next]))
+                reach(neighbour);
+    }
+
+    std::span<const int> reached() const { return {m_reached.data(), m_count}; }
+
+private:
+    void reach(int cell) {
+        if (m_accepts(m_codes[cell])) {
+            m_codes[cell] = EMPTY_SLOT;
+            m_reached[m_count++] = cell;
+        }
+    }
+
+    Codes& m_codes;
+    Test m_accepts;
+    std::array<int, GRID_NUM_CELLS> m_reached;
+    std::size_t m_count = 0;
+};
 
 } // namespace
 
@@ -108,49 +143,37 @@ Landing Board::land(int cell, Projectile projectile) {
 }
 
 std::vector<int> Board::matchFor(int cell, int code) const {
+    if (code != Constants::FLOWER_TYPE_CHAMELEON)
+        return groupOf(cell, code);
+
     // A chameleon tries every colour, and clears each group that it completes.
-    const bool chameleon = code == Constants::FLOWER_TYPE_CHAMELEON;
-    const int lastColour = chameleon ? Constants::NUM_FLOWER_TYPES - 1 : code;
     std::vector<int> match;
-    std::vector<int> group;
     CellSet taken;
-    for (int colour = chameleon ? 0 : code; colour <= lastColour; ++colour) {
-        CellSet seen;
-        group.clear();
-        fillGroup(cell, colour, seen, group);
-        if (std::ssize(group) < FLOWER_MIN_CHAIN_LENGTH)
-            continue;
-        for (const int member : group) {
+    for (int colour = 0; colour < Constants::NUM_FLOWER_TYPES; ++colour) {
+        for (const int member : groupOf(cell, colour)) {
             if (!taken[member])
                 match.push_back(member);
-            taken.set(member);
+            taken[member] = true;
         }
     }
     return match;
 }
 
-void Board::fillGroup(int cell, int colour, CellSet& seen, std::vector<int>& group) const {
-    seen.set(cell);
-    group.push_back(cell);
-    for (const int next : neighboursOf(cell))
-        if (!seen[next] && (m_codes[next] == colour || m_codes[next] == Constants::FLOWER_TYPE_CHAMELEON))
-            fillGroup(next, colour, seen, group);
+std::vector<int> Board::groupOf(int cell, int colour) const {
+    Codes unreached = m_codes;
+    unreached[cell] = static_cast<std::uint8_t>(colour);
+    Flood flood(unreached, [colour](int code) { return code == colour || code == Constants::FLOWER_TYPE_CHAMELEON; });
+    flood.spreadFrom(cell);
+    if (std::ssize(flood.reached()) < FLOWER_MIN_CHAIN_LENGTH)
+        return {};
+    return {flood.reached().begin(), flood.reached().end()};
 }
 
 std::vector<int> Board::looseCells() const {
-    // Cells are rubbed out of a copy as they are reached from the top row; what remains is loose.
-    auto unreached = m_codes;
-    std::array<int, GRID_NUM_CELLS> pending;
-    int pendingCount = 0;
-    const auto reach = [&](int cell) {
-        if (std::exchange(unreached[cell], EMPTY_SLOT) != EMPTY_SLOT)
-            pending[pendingCount++] = cell;
-    };
+    Codes unreached = m_codes;
+    Flood flood(unreached, [](int code) { return code != EMPTY_SLOT; });
     for (int cell = 0; cell < Constants::GRID_NUM_COLUMNS; ++cell)
-        reach(cell);
-    while (pendingCount > 0)
-        for (const int next : neighboursOf(pending[--pendingCount]))
-            reach(next);
+        flood.spreadFrom(cell);
 
     std::vector<int> loose;
     for (int cell = 0; cell < GRID_NUM_CELLS; ++cell)

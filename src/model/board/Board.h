@@ -69,9 +69,11 @@ public:
     int scrollBack();
 
 private:
+    using Codes = std::array<std::uint8_t, GRID_NUM_CELLS>;
     using CellSet = std::bitset<GRID_NUM_CELLS>;
 
-    void fillGroup(int cell, int colour, CellSet& seen, std::vector<int>& group) const;
+    // The flowers of a colour, and the chameleons, that a chain of them links to the cell; none if too few.
+    std::vector<int> groupOf(int cell, int colour) const;
     void explode(int cell, int radius, Landing& landing);
     void clearMatch(int cell, Landing& landing);
     void dropLooseCells(Landing& landing);
@@ -79,7 +81,7 @@ private:
     // Looks the board over again for its colours and its lowest cell.
     void survey();
 
-    std::array<std::uint8_t, GRID_NUM_CELLS> m_codes;
+    Codes m_codes;
     CellSet m_gilded;
     CellSet m_honeyCells;
     std::bitset<Constants::NUM_FLOWER_TYPES + 1> m_colours; // the last one is the chameleon

@@ -37,24 +37,37 @@ std::optional<Contact> Flight::update(const Board& board, double seconds) {
         m_wallsArmedAt = m_secondsFlown + WALL_REARM_TIME;
     }
 
-    // Most of a flight passes below everything on the board.
-    const bool inReach = m_position.y < board.collisionHeight() + FLOWER_SIZE;
-    const int touched = inReach ? board.touchedCell(m_position) : NO_CELL;
+    const int touched = board.touchedCell(m_position);
     if (touched != NO_CELL || m_position.y <= TOP_LINE)
         return Contact{board.closestEmptyCell(m_position),
                        touched != NO_CELL && board.codeAt(touched) == Constants::WAX_PLUG};
 
-    const double step = std::min(seconds, PROJECTILE_MAX_DT);
-    m_position = m_position + m_velocity * step;
-    m_secondsFlown += step;
+    advance(std::min(seconds, PROJECTILE_MAX_DT));
     return std::nullopt;
 }
 
-// Flattened because the automatic player spends most of its time in this loop.
-[[gnu::flatten]] Contact Flight::finish(const Board& board, double frameSeconds) {
-    for (;;)
+Contact Flight::finish(const Board& board, double frameSeconds) {
+    for (;;) {
+        skipOpenAir(board, std::min(frameSeconds, PROJECTILE_MAX_DT));
         if (const auto contact = update(board, frameSeconds))
             return *contact;
+    }
+}
+
+void Flight::skipOpenAir(const Board& board, double frameSeconds) {
+    const double toBoard = m_position.y - std::max(TOP_LINE, board.collisionHeight() + FLOWER_SIZE);
+    if (toBoard <= 0)
+        return;
+    double seconds = toBoard / -m_velocity.y;
+    if (m_velocity.x != 0)
+        seconds = std::min(seconds, ((m_velocity.x > 0 ? RIGHT_WALL : LEFT_WALL) - m_position.x) / m_velocity.x);
+    if (seconds > 0)
+        advance(std::floor(seconds / frameSeconds) * frameSeconds);
+}
+
+void Flight::advance(double seconds) {
+    m_position = m_position + m_velocity * seconds;
+    m_secondsFlown += seconds;
 }
 
 } // namespace zumbary

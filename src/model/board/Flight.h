@@ -52,6 +52,10 @@ public:
     double secondsFlown() const { return m_secondsFlown; }
 
 private:
+    // Passes over the whole frames in which the flower can meet neither a wall nor the board.
+    void skipOpenAir(const Board& board, double frameSeconds);
+    void advance(double seconds);
+
     Point m_position;
     Point m_velocity;
     double m_launchAngle;

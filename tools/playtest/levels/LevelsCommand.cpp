@@ -13,7 +13,7 @@ namespace {
 
 struct Arguments {
     std::string folder = ZUMBARY_LEVEL_SOURCES;
-    SurveyOptions survey{.plays = 60, .threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
+    SurveyOptions survey{.plays = 100, .threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
     std::string pictures;
     bool check = false;
 };
