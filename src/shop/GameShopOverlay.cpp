@@ -6,10 +6,10 @@
 #include "shop/ShopTabs.h"
 #include "shop/ShopTutorial.h"
 #include "ui/AudioManager.h"
-#include "ui/HoneyButton.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/RuduAnimation.h"
+#include "ui/Text.h"
 
 namespace zumbary {
 namespace {
@@ -25,7 +25,7 @@ constexpr double SCALE_LASTCHANCE_DETAILS_HEIGHT = 0.12;
 constexpr double OFFSET_LASTCHANCE_GRIDITEM_Y = 0.32;
 constexpr double SCALE_LASTCHANCE_GRIDITEM_WIDTH = 0.27;
 constexpr double LASTCHANCE_GRIDITEM_PITCH = 0.3;
-constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.68;
+constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.7;
 
 constexpr double LASTCHANCE_DETAILS_WIDTH = 720; // The line then breaks at its comma.
 constexpr double LASTCHANCE_RUDU_SCALE = 0.8;
@@ -124,9 +124,8 @@ void GameShopOverlay::addLastChance() {
     rudu.setPosition(framePoint(1, 1) + scaled(LASTCHANCE_RUDU_FROM_CORNER));
     rudu.changeAnimation(RuduAnimation::RUDU_STATE_WORRY, true);
 
-    HoneyButton& noThanks = add<HoneyButton>(TextLibrary::BUTTON_TITLE_NOTHANKS);
-    placeAt(noThanks, framePoint(0.5, OFFSET_LASTCHANCE_BUTTONS_Y), 0.5, 0);
-    onPress(noThanks, [this] { _removeOverlay(); });
+    addButton(TextLibrary::BUTTON_TITLE_NOTHANKS, framePoint(0.5, OFFSET_LASTCHANCE_BUTTONS_Y),
+              [this] { _removeOverlay(); });
 }
 
 void GameShopOverlay::PurchasePowerUp(int offerIndex, OverlayGridItem& cell) {

@@ -1,5 +1,6 @@
 #include "shop/IslandTicketOverlay.h"
 
+#include "catalogue/Islands.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
 #include "ui/FBIncentive.h"
@@ -14,21 +15,24 @@ namespace {
 constexpr double LINE_TOP = 0.1;
 constexpr double LINE_WIDTH = 0.86;
 constexpr double LINE_HEIGHT = 0.2;
-constexpr double JAR_MIDDLE = 0.47;
+constexpr double JAR_MIDDLE = 0.45;
 constexpr double REFUSAL_TOP = 0.68;
 constexpr double ASK_TOP = 0.8;
+
+constexpr double JAR_SCALE = 1.25;
 
 } // namespace
 
 void IslandTicketOverlay::_buildOverlay(std::string_view ref) {
     Overlay::_buildOverlay(ref);
 
-    TextField& line = addText(*this, {0, 0, LINE_WIDTH * overlayWidth, LINE_HEIGHT * overlayHeight},
-                              TextLibrary::ISLANDTICKET_OVERLAY_TEXT, whiteText(60));
-    placeAt(line, framePoint(0.5, LINE_TOP), 0.5, 0);
+    addText(*this, frameBox(LINE_WIDTH, LINE_TOP, LINE_HEIGHT), TextLibrary::ISLANDTICKET_OVERLAY_TEXT, whiteText(60));
 
     HoneyJar& jar = add<HoneyJar>();
+    jar.setScale(JAR_SCALE);
     placeAt(jar, framePoint(0.5, JAR_MIDDLE));
+    if (const IslandInfo* island = Constants::findIsland(ZumbaryPlayer::RetInstance().GetActiveProgressionIsland()))
+        jar.SetTargetMarker(island->honeyTarget);
     jar.LoadGlobalHoney();
 
     RedButton& noThanks = add<RedButton>(TextLibrary::BUTTON_TITLE_NOTHANKS);

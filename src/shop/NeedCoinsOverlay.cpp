@@ -11,7 +11,7 @@ namespace {
 
 // Shares of the frame.
 constexpr double LINE_TOP = 0.2;
-constexpr double LINE_WIDTH = 0.86;
+constexpr double LINE_WIDTH = 0.6;
 constexpr double LINE_HEIGHT = 0.2;
 constexpr double BUTTON_TOP = 0.5;
 constexpr double PILE_MIDDLE = 0.78;
@@ -22,9 +22,7 @@ void NeedCoinsOverlay::_buildOverlay(std::string_view ref) {
     BasicShopOverlay::_buildOverlay(ref);
     addCoinDisplay();
 
-    TextField& line = addText(*this, {0, 0, LINE_WIDTH * overlayWidth, LINE_HEIGHT * overlayHeight},
-                              TextLibrary::NEEDCOINS_OVERLAY_TEXT, whiteText(60));
-    placeAt(line, framePoint(0.5, LINE_TOP), 0.5, 0);
+    addText(*this, frameBox(LINE_WIDTH, LINE_TOP, LINE_HEIGHT), TextLibrary::NEEDCOINS_OVERLAY_TEXT, whiteText(60));
     addCentred(*this, popupTexture("BonusCoinpile"), framePoint(0.5, PILE_MIDDLE));
 
     FBIncentive& ask = add<FBIncentive>(TextLibrary::FACEBOOK_ASK);

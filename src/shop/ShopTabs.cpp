@@ -35,8 +35,7 @@ ShopPage& ShopTabs::addTab(std::string_view stem) {
     button.setName(stem);
     button.setPosition(m_tabs.empty() ? scaled(FIRST_TAB.x) : m_tabs.back().button.bounds().right(),
                        scaled(FIRST_TAB.y));
-    button.onTriggered(
-        *this, [this, &button] { delayedCall(*this, Overlay::PRESS_DELAY, [this, &button] { select(button); }); });
+    Overlay::onPress(button, [this, &button] { select(button); });
 
     ShopPage& page = add<ShopPage>(m_window.width, m_window.height);
     page.setPosition(m_window.x, m_window.y);

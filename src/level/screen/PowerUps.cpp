@@ -51,6 +51,7 @@ PowerUps::PowerUps() {
         area.setName(name);
         placeAt(area, scaled(HOLDER_CENTRE + offset));
         slot.picture = &addCentred(*this, iconOf(POWERUP_NONE), scaled(HOLDER_CENTRE + offset));
+        slot.picture->setName(name);
     }
     for (Slot& slot : m_slots) {
         slot.counter = &add<PowerUpCounter>();
