@@ -85,11 +85,8 @@ bool LevelTutorial::leavesRoomForHints() const {
 void LevelTutorial::StartGameTutorial() {
     if (isFirstLesson())
         return explainControls();
-    // A player who could not buy the bomb plays the level like any other.
-    if (profile().GetCoins() < profile().convertCost(BOMB_OFFER.cost)) {
-        finishSecondLesson();
-        prepareLevel();
-    }
+    if (profile().GetCoins() < profile().convertCost(BOMB_OFFER.cost))
+        skipSecondLesson();
     m_game.introduction().startAfter(SECOND_INTRO_DELAY);
 }
 
@@ -210,7 +207,7 @@ void LevelTutorial::onResumed() {
     if (bombsOwned() > 0)
         askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_13, Awaited::BombTap);
     else
-        finishSecondLesson();
+        skipSecondLesson();
 }
 
 void LevelTutorial::onPowerUpUsed(int kind) {
@@ -222,6 +219,12 @@ void LevelTutorial::finishSecondLesson() {
     release(Awaited::Nothing);
     profile().NextTutorialStage();
     m_screen.powerUps.Enable(true);
+}
+
+// A player who cannot buy the bomb plays the rest of the level like any other.
+void LevelTutorial::skipSecondLesson() {
+    finishSecondLesson();
+    prepareLevel();
 }
 
 } // namespace zumbary

@@ -68,6 +68,7 @@ private:
     void askForSlot(std::string_view line, Awaited awaited);
     void release(Awaited awaited);
     void finishSecondLesson();
+    void skipSecondLesson();
 
     int m_iTutorialActiveStage = Constants::TUTORIAL_COMPLETED;
     Awaited m_awaited = Awaited::Nothing;
