@@ -11,13 +11,14 @@ namespace zumbary {
 namespace {
 
 // Design units, from the frame's top left corner.
-constexpr Rect COUNT_LABEL{70, 120, 250, 70};
-constexpr Rect COUNT_NUMBER{335, 120, 100, 70};
-constexpr double GRID_TOP = 200;
-constexpr double GRID_MARGIN = 44;
+constexpr Rect COUNT_LABEL{60, 135, 250, 70};
+constexpr Rect COUNT_NUMBER{325, 135, 100, 70};
+constexpr double GRID_TOP = 215;
+constexpr double GRID_MARGIN = 40;
+constexpr double SCROLL_BAR_ROOM = 18; // On either side.
 
 constexpr int COLUMNS = 4;
-constexpr double ROW_PITCH = 540; // A badge, its name and its description.
+constexpr double ROW_PITCH = 560; // A badge, its name and its description.
 
 } // namespace
 
@@ -40,13 +41,15 @@ void AchievementOverlay::addGrid() {
         add<ScrollContainer>(overlayWidth - scaled(2 * GRID_MARGIN), overlayHeight - scaled(GRID_TOP + GRID_MARGIN));
     grid.setPosition(framePoint(0, 0) + scaled(GRID_MARGIN, GRID_TOP));
 
+    const double margin = scaled(SCROLL_BAR_ROOM);
+    const double pitch = (grid.width() - 2 * margin) / COLUMNS;
     int index = 0;
     for (const AchievementInfo& achievement : Constants::ACHIEVEMENTS) {
         OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement);
         if (ZumbaryPlayer::RetInstance().GetAchievementPercentageComplete(achievement.ref) >= 100)
             cell.SetCompleted();
         const auto [row, column] = std::div(index++, COLUMNS);
-        placeAt(cell, {(column + 0.5) * grid.width() / COLUMNS, scaled(row * ROW_PITCH)}, 0.5, 0);
+        placeAt(cell, {margin + (column + 0.5) * pitch, scaled(row * ROW_PITCH)}, 0.5, 0);
     }
 }
 

@@ -25,7 +25,7 @@ using namespace TextLibrary;
 constexpr std::array<std::string_view, 3> LEVEL_AWARDS{"level award_bronze", "level award_silver", "level award_gold"};
 
 // Shares of the frame's width or height.
-constexpr double SCORE_Y = 0.125;
+constexpr double SCORE_Y = 0.13;
 constexpr double SCORE_WIDTH = 0.46;
 constexpr double BADGE_X = 0.85;
 constexpr double BADGE_WIDTH = 0.22;
@@ -45,10 +45,12 @@ constexpr double SHARE_BUTTONS_DROP = 115;
 constexpr double SHARE_BUTTONS_DISTANCE = 230;
 constexpr double POINTER_GAP = 70;
 // In the tutorial the large bubble has the middle, and the jar stands beside Rudu.
-constexpr Point TUTORIAL_BUBBLE_OFFSET{230, 40};
+constexpr Point TUTORIAL_BUBBLE_OFFSET{225, 10};
 constexpr double TUTORIAL_BUBBLE_SCALE = 0.72;
-constexpr Point TUTORIAL_HONEY_OFFSET{-420, 220};
+constexpr Point TUTORIAL_HONEY_OFFSET{-440, 225};
 constexpr double TUTORIAL_HONEY_SCALE = 0.9;
+
+constexpr double MEDAL_SCALE = 1.3;
 
 constexpr double START_DELAY = 0.25;
 constexpr double COUNT_TIME = 2;
@@ -123,6 +125,7 @@ void EndCeremonyOverlay::addAwards() {
 
     const int medal = ZumbaryPlayer::RetInstance().iLevelPerformanceRank;
     m_medal = &addCentred(*this, popupTexture(LEVEL_AWARDS.at(medal)), framePoint(0.5, MIDDLE_Y));
+    m_medal->setScale(MEDAL_SCALE);
     m_medal->setVisible(false);
 }
 

@@ -12,9 +12,15 @@
 namespace zumbary {
 namespace {
 
-constexpr double LIST_WIDTH = 0.93; // Of the frame's.
+// Shares of the frame's width or height.
+constexpr double LIST_WIDTH = 0.93;
+constexpr double ITEM_WIDTH = 0.88; // Leaves room for the scroll bar.
+constexpr double NO_MESSAGES_Y = 0.3;
+constexpr double LONE_RUDU_Y = 0.56;
+
+// Design units.
 constexpr double LIST_TOP = 160;
-constexpr double LIST_BOTTOM_MARGIN = 200;
+constexpr double LIST_BOTTOM_MARGIN = 210;
 constexpr double ITEM_GAP = 10;
 constexpr Point ACCEPT_ALL_MARGIN{70, 60};
 constexpr double ACCEPT_ALL_SCALE = 0.8;
@@ -47,8 +53,10 @@ void GiftOverlay::_buildOverlay(std::string_view ref) {
         addItem().addDetails(gift);
     stackItems();
 
-    if (items.empty())
-        addText(*this, frameBox(0.8, 0.35, 0.2), TextLibrary::GIFT_OVERLAY_NOMESSAGES, whiteText(72));
+    if (items.empty()) {
+        addText(*this, frameBox(0.8, NO_MESSAGES_Y, 0.15), TextLibrary::GIFT_OVERLAY_NOMESSAGES, whiteText(72));
+        addCentred(*this, popupTexture("Char_Rudu"), framePoint(0.5, LONE_RUDU_Y));
+    }
     if (!player.getCurrentGifts().empty()) {
         Button& button = addButton(TextLibrary::GIFT_OVERLAY_ACCEPTALL, {}, [this] { acceptAll(); });
         button.setScale(ACCEPT_ALL_SCALE);
@@ -63,7 +71,9 @@ void GiftOverlay::_removeOverlay() {
 }
 
 GiftItem& GiftOverlay::addItem() {
-    return *items.emplace_back(giftScroll->content().add<GiftItem>());
+    GiftItem& item = giftScroll->content().add<GiftItem>();
+    scaleToWidth(item, ITEM_WIDTH * overlayWidth);
+    return *items.emplace_back(item);
 }
 
 void GiftOverlay::accept(const GiftDetails& gift) {

@@ -10,8 +10,6 @@
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 
-#include <ranges>
-
 namespace zumbary {
 namespace {
 
@@ -32,8 +30,6 @@ constexpr double ENTRY_SCORE_WIDTH = 200;
 constexpr double ENTRY_TEXT_SIZE = 54;
 constexpr double ENTRY_PADDING = 22;
 constexpr double STRIPE_ALPHA = 0.07;
-// Far more than anyone scrolls through, and few enough to build within a frame.
-constexpr int MAX_ROWS = 200;
 
 void addRow(Sprite& board, int index, int rank, const LeaderboardEntry& entry, Colour colour) {
     Sprite& row = board.add<Sprite>();
@@ -125,7 +121,7 @@ void Leaderboard::fill(int board, const LeaderboardList& list, const std::string
     ScrollContainer& rows = *m_pages[board].rows;
     rows.content().removeChildren();
     int index = 0;
-    for (const auto& [rank, entry] : list | std::views::take(MAX_ROWS))
+    for (const auto& [rank, entry] : list)
         addRow(rows.content(), index++, rank, entry, entry.name == ownName ? GOLD : WHITE);
     rows.setScrollPosition(std::min(rows.scrollPosition(), rows.maxScrollPosition()));
 }

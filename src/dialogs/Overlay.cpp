@@ -13,7 +13,7 @@ namespace {
 constexpr int PHONE_COLUMNS = 9;
 constexpr int TABLET_COLUMNS = 11;
 constexpr Point TITLE_SIZE{1000, 120};
-constexpr double TITLE_MARGIN = 5; // Pixels.
+constexpr double TITLE_MARGIN = 26; // Clears the rim.
 
 void addHoneycomb(Sprite& parent) {
     const Texture tile = ExternalAssets::hcTile();
@@ -35,7 +35,7 @@ void Overlay::_buildOverlay(std::string_view title) {
 
     const Point size = scaled(TITLE_SIZE);
     titleField = addText(*this, {0, 0, size.x, size.y}, title, whiteText(72));
-    placeAt(*titleField, framePoint(0.5, 0) + Point{0, TITLE_MARGIN}, 0.5, 0);
+    placeAt(*titleField, framePoint(0.5, 0) + scaled(0, TITLE_MARGIN), 0.5, 0);
 
     m_CloseBtn = add<Button>(popupTexture("CloseButton"));
     placeAt(*m_CloseBtn, framePoint(1, 0), 1, 0);

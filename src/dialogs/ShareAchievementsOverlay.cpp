@@ -18,11 +18,12 @@ constexpr double CONGRATS_SCALE_WIDTH = 0.8;
 constexpr double CONGRATS_SCALE_HEIGHT = 0.13;
 constexpr double CONGRATS_OFFSET_Y = 0.11;
 constexpr double ACHIEVEMENT_SCALE_WIDTH = 0.2; // At most, in a row of three or more.
+constexpr double ROW_Y = 0.31;
 constexpr double PAIR_DISTANCE = 0.33;
 constexpr double SHARE_BUTTONS_DISTANCE = 0.4;
-constexpr double SHARE_BUTTONS_Y = 0.6;
+constexpr double SHARE_BUTTONS_Y = 0.62;
 constexpr double RUDU_OFFSET_X = 0.75;
-constexpr double RUDU_OFFSET_Y = 0.67;
+constexpr double RUDU_OFFSET_Y = 0.675;
 
 constexpr double CONGRATS_TEXT_SIZE = 50;
 constexpr double POINTER_DROP = 110;
@@ -97,7 +98,8 @@ void ShareAchievementsOverlay::addBadges() {
     const double rowWidth = overlayWidth * std::min(ACHIEVEMENT_SCALE_WIDTH, 1 / (count + 2));
     const double pitch = inRow ? rowWidth + rowWidth / count : PAIR_DISTANCE * overlayWidth;
 
-    Point top = framePoint(0.5, CONGRATS_OFFSET_Y + CONGRATS_SCALE_HEIGHT) - Point{pitch * (count - 1) / 2, 0};
+    Point top = framePoint(0.5, inRow ? ROW_Y : CONGRATS_OFFSET_Y + CONGRATS_SCALE_HEIGHT);
+    top.x -= pitch * (count - 1) / 2;
     for (const AchievementInfo* achievement : achievements) {
         OverlayGridItem& cell = add<OverlayGridItem>(*achievement);
         cell.SetCompleted();
