@@ -14,7 +14,7 @@ namespace {
 
 // Shares of the frame's width or height.
 constexpr double LIST_WIDTH = 0.93;
-constexpr double ITEM_WIDTH = 0.88; // Leaves room for the scroll bar.
+constexpr double ITEM_WIDTH = 0.88; // A line grows to this, which leaves room for the scroll bar.
 constexpr double NO_MESSAGES_Y = 0.3;
 constexpr double LONE_RUDU_Y = 0.56;
 
@@ -72,7 +72,7 @@ void GiftOverlay::_removeOverlay() {
 
 GiftItem& GiftOverlay::addItem() {
     GiftItem& item = giftScroll->content().add<GiftItem>();
-    scaleToWidth(item, ITEM_WIDTH * overlayWidth);
+    scaleToWidth(item, std::max(item.width(), ITEM_WIDTH * overlayWidth));
     return *items.emplace_back(item);
 }
 

@@ -60,12 +60,22 @@ void LeaderboardPanel::offerConnect(bool offered) {
 }
 
 void LeaderboardPanel::connectEnded(SocialConnect::Result result) {
-    if (result == SocialConnect::Result::Retrieved && m_onRetrieved)
-        m_onRetrieved();
-    if (SocialConnect::isLinked(result))
+    if (result == SocialConnect::Result::Linked) {
+        requestListsAfterFriends();
+    } else if (result == SocialConnect::Result::Retrieved) {
+        if (m_onRetrieved)
+            m_onRetrieved();
         requestLists();
-    else
+    } else {
         offerConnect(true);
+    }
+}
+
+// The server knows no friends of a newly linked player until the screen controller has told it. That
+// takes the controller one look to notice the link, and another to notice the network's answer.
+void LeaderboardPanel::requestListsAfterFriends() {
+    m_friends.startAfter(Poll::USUAL_INTERVAL, FacebookConnection::isFriendFinished,
+                         [this] { delayedCall(*this, Poll::USUAL_INTERVAL, [this] { requestLists(); }); });
 }
 
 void LeaderboardPanel::requestLists() {

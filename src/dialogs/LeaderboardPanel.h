@@ -25,6 +25,7 @@ public:
 private:
     void offerConnect(bool offered);
     void connectEnded(SocialConnect::Result result);
+    void requestListsAfterFriends();
     void requestLists();
     void checkForLists();
     // False if the level has none.
@@ -34,6 +35,7 @@ private:
     Button& m_connectButton;
     Callback m_onRetrieved;
     SocialConnect m_connect;
+    Poll m_friends{*this};
     int piLeaderboardCheckCount = 0; // Shared by all the requests that are being waited for.
 };
 

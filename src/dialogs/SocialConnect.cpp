@@ -39,7 +39,8 @@ std::optional<SocialConnect::Result> SocialConnect::linkResult() {
     case ServerQuery::STATE_FACEBOOK_LINK_ALREADYEXISTS:
         if (state.stateYesNoStatus == ServerQuery::STATE_YESNO_CANCEL)
             return Result::Declined;
-        if (state.stateYesNoStatus == ServerQuery::STATE_YESNO_CONFIRM && state.retrievedAccountDetails)
+        // An account of which the server holds no copy is retrieved without any details.
+        if (state.stateYesNoStatus == ServerQuery::STATE_YESNO_CONFIRM && state.detailsRetrieved)
             return Result::Retrieved;
         return std::nullopt;
     default: return std::nullopt;

@@ -7,7 +7,7 @@ namespace zumbary {
 namespace {
 
 // Of the height. Within it, two short words shrink to one line rather than fill the button with two.
-constexpr double TITLE_MARGIN = 0.08;
+constexpr double TITLE_MARGIN = 0.19;
 
 } // namespace
 

@@ -2,21 +2,27 @@
 // by touch. What its remove delegate was told is kept.
 #pragma once
 
-#include "flow/ShellFixture.h"
+#include "flow/LevelFixture.h"
 #include "gateway/TestGateway.h"
-#include "model/levels/LevelData.h"
 
 #include <gmock/gmock.h>
 
 namespace zumbary {
 
-class DialogFixture : public ShellFixture {
+class DialogFixture : public LevelFixture {
 protected:
     // Ada's device, with a game server. She is not linked yet; Ben and Cy are her friends.
     void goOnline() {
         options.game.gateway = gateway.emplace().url();
         useSocial(
             R"({"id": "100", "name": "Ada", "friends": [{"id": "11", "name": "Ben"}, {"id": "22", "name": "Cy"}]})");
+    }
+    // Ada has played on another device, and scored 700 on a level. The server may lack a copy of her progress.
+    void addExistingAccount(int level, bool withCopy = true) {
+        const auto server = gateway->server();
+        GameServer::Account& account = server->addPlayer("100", "Ada");
+        account.scores[level] = 700;
+        account.progress = withCopy ? "{}" : "";
     }
     void enterGame() {
         enterMap();
@@ -56,7 +62,6 @@ protected:
         return std::ranges::count_if(game().platform().logLines(),
                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
-    static bool achieved(std::string_view ref) { return player().GetAchievementsSaveData(ref).bComplete; }
     static int& tutorialStage() { return player().GetTutorialSaveData().m_iActiveTutorialStage; }
 
     std::optional<TestGateway> gateway;

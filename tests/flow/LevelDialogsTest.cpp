@@ -9,7 +9,7 @@ using namespace Constants;
 
 class LevelDialogTest : public DialogFixture {
 protected:
-    void openLevel(int id) {
+    void openBefore(int id) {
         LevelData::RetInstance().setActiveLevel(id);
         open(OVERLAY_LEVEL);
         game().wait(0.5);
@@ -18,13 +18,16 @@ protected:
     void openReplay() {
         player().GetLevelSaveData(0).bCompleted = true;
         player().GetLevelSaveData(0).iHighScore = 400;
-        openLevel(0);
+        openBefore(0);
     }
     void expectConnectOffered() {
         expectText(TextLibrary::FACEBOOK_CONNECT);
         EXPECT_TRUE(showsText(TextLibrary::LEADERBOARD_OFFLINE_MESSAGE));
     }
-    bool showsRows(const std::vector<std::string>& cells) { return !std::ranges::search(dialogTexts(), cells).empty(); }
+    bool showsRows(const std::vector<std::string>& cells) {
+        const std::vector<std::string> texts = dialogTexts();
+        return !std::ranges::search(texts, cells).empty();
+    }
 };
 
 TEST_F(LevelDialogTest, AFirstAttemptOnTheMainRoadShowsTheJarAndAnyOtherTheLeaderboard) {
@@ -38,10 +41,13 @@ TEST_F(LevelDialogTest, AFirstAttemptOnTheMainRoadShowsTheJarAndAnyOtherTheLeade
                                                         {149, "Level 120", false}};
     for (const auto& [id, title, jar] : cases) {
         SCOPED_TRACE(id);
-        openLevel(id);
+        openBefore(id);
         EXPECT_THAT(dialogTexts(), Contains(title));
         EXPECT_EQ(game().find<Leaderboard>() == nullptr, jar);
-        EXPECT_EQ(showsName("TargetMarker"), jar);
+        EXPECT_EQ(std::ranges::any_of(
+                      findOnScreen(game().stage(), Target::named("HoneyJar")),
+                      [this](const Sighting& seen) { return controller().overlay()->contains(*seen.object); }),
+                  jar);
         close();
         EXPECT_FALSE(bannerUp());
     }
@@ -52,7 +58,7 @@ TEST_F(LevelDialogTest, ASlotShowsTheLowestKindKeptInItAndAnEmptyOneSellsAPowerU
     PlayerSaveData& inventory = player().GetPlayerSaveData();
     inventory.iPowerUps = {0, 0, 7, 9, 0, 3};
     inventory.iPowerUpSlot = {0, 0, 0, 0, 0, 2};
-    openLevel(3);
+    openBefore(3);
     EXPECT_THAT(dialogTexts(), AllOf(IsSupersetOf({"7", "3"}), Not(Contains("9"))));
     EXPECT_TRUE(showsName("Icon_IceBomb") && showsName("Icon_GildedLily"));
 
@@ -68,7 +74,7 @@ TEST_F(LevelDialogTest, ASlotShowsTheLowestKindKeptInItAndAnEmptyOneSellsAPowerU
 TEST_F(LevelDialogTest, InTheTutorialOnlyPlayIsOfferedAndItLeadsToTheFirstLevelsStage) {
     enterMap();
     tutorialStage() = TUTORIAL_STAGE_00_INTRO;
-    openLevel(0);
+    openBefore(0);
     EXPECT_TRUE(showsName("Tut_Arrow01") || showsName("Tut_Arrow02"));
     poke(Target::named("PowerUpPlus"));
     press("Play");
@@ -81,7 +87,7 @@ TEST_F(LevelDialogTest, BetweenLevelsEveryWayOutHandsBackToTheLevel) {
     bJustRemove = true;
     for (const char* way : {R"(tap "Play")", "tap @CloseButton", "key back"}) {
         SCOPED_TRACE(way);
-        openLevel(1);
+        openBefore(1);
         play(way);
         game().wait(0.1);
         EXPECT_THAT(closings, SizeIs(1));
@@ -114,7 +120,7 @@ TEST_F(LevelDialogTest, ConnectComesBackAfterAFailureAndThenFillsBothBoards) {
 
 TEST_F(LevelDialogTest, AnExistingAccountMayBeDeclinedOrRetrievedAndPlayThenStillStartsTheLevel) {
     goOnline();
-    gateway->server()->addPlayer("100", "Ada").scores[0] = 700;
+    addExistingAccount(0);
     enterMap();
     openReplay();
     press("Connect");
@@ -124,9 +130,21 @@ TEST_F(LevelDialogTest, AnExistingAccountMayBeDeclinedOrRetrievedAndPlayThenStil
 
     press("Connect");
     press("Yes");
+    pressPicture("rightarrow_idle");
     expectText("700");
     press("Play");
     waitForScreen(MENU_GAME);
+}
+
+TEST_F(LevelDialogTest, AnAccountOfWhichTheServerHasNoCopyStillFillsTheBoard) {
+    goOnline();
+    addExistingAccount(0, false);
+    enterMap();
+    openReplay();
+    press("Connect");
+    press("Yes");
+    pressPicture("rightarrow_idle");
+    expectText("700");
 }
 
 TEST_F(LevelDialogTest, WithoutAnAnswerTheKeptListsShowAfterThirtyChecks) {

@@ -14,11 +14,10 @@ using OptionsTest = DialogFixture;
 TEST_F(OptionsTest, TheSwitchesActAtOnceAndAreKept) {
     enterMap();
     play("key menu");
-    const auto musicPlays = [this] { return Value(game().platform().audio().playing(), Contains(HasSubstr("Menu2"))); };
     pressPicture("Music");
-    EXPECT_FALSE(musicPlays());
+    EXPECT_FALSE(hears("Menu2"));
     pressPicture("Music");
-    EXPECT_TRUE(musicPlays());
+    EXPECT_TRUE(hears("Menu2"));
     pressPicture("SFX");
     EXPECT_TRUE(showsName("cross"));
     pressPicture("Tap_Toggle");
@@ -53,10 +52,7 @@ TEST_F(OptionsTest, ConnectingLeadsToTheInvitationAndLoggingOutCanBeUndone) {
     enterMap();
     play("key menu");
     press("Connect");
-    press("Log out");
-    EXPECT_FALSE(player().isLinked());
-    press("Connect");
-    ASSERT_TRUE(game().waitUntil([] { return player().isLinked(); }));
+    expectText("Log out");
     close();
 
     press("Invite");
@@ -64,7 +60,14 @@ TEST_F(OptionsTest, ConnectingLeadsToTheInvitationAndLoggingOutCanBeUndone) {
     EXPECT_EQ(timesLogged(R"(request "Ada invited you to play Zumbary Kerfle")"), 2);
     EXPECT_EQ(timesLogged("Friend_Invites"), 2);
     close();
-    EXPECT_FALSE(isOpen());
+
+    play("key menu");
+    press("Log out");
+    EXPECT_FALSE(player().isLinked());
+    press("Connect");
+    press("Yes");
+    game().wait(10);
+    EXPECT_TRUE(player().isLinked() && showsText("Log out"));
 }
 
 TEST_F(OptionsTest, ClosingBeforeTheLoginIsNoticedLinksNothing) {

@@ -157,14 +157,15 @@ TEST_F(ResultsTest, TheTutorialAlwaysLeavesAWayOn) {
 
 TEST_F(ResultsTest, APostEarnsShowOffAndLinksTheAccountWithoutReloadingTheLevel) {
     goOnline();
-    gateway->server()->addPlayer("100", "Ada").scores[100] = 5000;
+    addExistingAccount(100);
     enterGame();
     finishLevel(100, true, 0);
     pressPicture("Twitter_idle");
     EXPECT_EQ(timesLogged("I just completed Level 101 with a score of 980 on Zumbary Kerfle! #zumbarykerfle "), 1);
     pressPicture("Facebook_idle");
     press("Yes");
-    expectText("5000");
+    pressPicture("rightarrow_idle");
+    expectText("Ada");
     EXPECT_EQ(timesLogged(R"("Zumbary Kerfle","I just completed Level 101 with a score of 980 on Zumbary Kerfle!")"),
               1);
     EXPECT_TRUE(achieved(AchievementRef::Show_Off));

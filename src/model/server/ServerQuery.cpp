@@ -39,6 +39,7 @@ void ServerQuery::sendLatestQueries() {
 }
 
 void ServerQuery::beginLinkAttempt() {
+    state().detailsRetrieved = false;
     state().facebookLinkState = STATE_FACEBOOK_LINK_WAITING;
     state().stateYesNoStatus = STATE_YESNO_WAITING;
 }

@@ -52,7 +52,7 @@ public:
     // A flush: sends what is queued.
     static void sendLatestQueries();
 
-    // Forgets how the last link attempt and its question ended. Call it before anyone polls a new one.
+    // Forgets how the last link attempt, its question and its retrieval ended. Call it before anyone polls a new one.
     static void beginLinkAttempt();
     static bool isQueued(std::string_view kind);
 
