@@ -29,7 +29,7 @@ constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.7;
 
 constexpr double LASTCHANCE_DETAILS_WIDTH = 720; // The line then breaks at its comma.
 constexpr double LASTCHANCE_RUDU_SCALE = 0.8;
-constexpr Point LASTCHANCE_RUDU_FROM_CORNER{-310, -550};
+constexpr Point LASTCHANCE_RUDU_FROM_CORNER{310, -550}; // The frame's bottom left one.
 
 ZumbaryPlayer& player() {
     return ZumbaryPlayer::RetInstance();
@@ -120,8 +120,8 @@ void GameShopOverlay::addLastChance() {
     }
 
     RuduAnimation& rudu = add<RuduAnimation>();
-    rudu.setScale(LASTCHANCE_RUDU_SCALE);
-    rudu.setPosition(framePoint(1, 1) + scaled(LASTCHANCE_RUDU_FROM_CORNER));
+    rudu.setScale(-LASTCHANCE_RUDU_SCALE, LASTCHANCE_RUDU_SCALE);
+    rudu.setPosition(framePoint(0, 1) + scaled(LASTCHANCE_RUDU_FROM_CORNER));
     rudu.changeAnimation(RuduAnimation::RUDU_STATE_WORRY, true);
 
     addButton(TextLibrary::BUTTON_TITLE_NOTHANKS, framePoint(0.5, OFFSET_LASTCHANCE_BUTTONS_Y),
