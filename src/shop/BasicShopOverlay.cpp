@@ -9,8 +9,8 @@ namespace zumbary {
 namespace {
 
 // From the frame's top left corner.
-constexpr Point COIN_POSITION{62, 36};
-constexpr Rect AMOUNT_BOX{150, 39, 130, 70};
+constexpr Point COIN_POSITION{62, 48};
+constexpr Rect AMOUNT_BOX{150, 51, 130, 70};
 
 constexpr double NUDGE_DURATION = 0.05;
 constexpr int NUDGE_REPLAYS = 5;

@@ -16,7 +16,7 @@ namespace {
 constexpr double BUILD_STEP = 0.01;
 
 constexpr double TITLE_MARGIN = 30;
-constexpr double TITLE_TOP = 130;     // Below the coin counter.
+constexpr double TITLE_TOP = 138;     // Below the coin counter.
 constexpr double KEEPER_WIDTH = 0.22; // Of the frame's, so that she leaves the title clear.
 constexpr Point KEEPER_FROM_CORNER{14, -30};
 constexpr double PILE_MIDDLE = 0.4; // Of the frame's height.
