@@ -28,13 +28,13 @@ constexpr double SWIPE_TIME = 0.2;
 // Longer than any bar takes, with all the time that scrolling gives back.
 constexpr double LONGEST_LEVEL = 3600;
 
-void tapBriefly(Playtest& game, Point place) {
+void tapBriefly(Driver& game, Point place) {
     game.drag(place, place, 0);
 }
 
 } // namespace
 
-LevelPlayer::LevelPlayer(Playtest& game) : m_game(game) {
+LevelPlayer::LevelPlayer(Driver& game) : m_game(game) {
     if (!game.waitUntil([this] { return bool(m_controller = m_game.find<GameController>()); }))
         throw std::runtime_error("there is no level on screen");
 }

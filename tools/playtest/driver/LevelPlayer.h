@@ -14,7 +14,7 @@ struct Turn;
 class LevelPlayer final {
 public:
     // Waits for the game screen.
-    explicit LevelPlayer(Playtest& game);
+    explicit LevelPlayer(Driver& game);
 
     // Plays until Rudu announces the end of the level, and tells whether it was won. A level that is still
     // loading, or being introduced, is waited for. The ending and its dialogs are left to the caller.
@@ -40,7 +40,7 @@ private:
     void swipeTo(double angle);
     Turn turn() const;
 
-    Playtest& m_game;
+    Driver& m_game;
     Ref<GameController> m_controller;
 };
 

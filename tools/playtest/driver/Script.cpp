@@ -32,6 +32,11 @@ void tap(const Call& call) {
         call.game.tap(call.line.point());
 }
 
+void locate(const Call& call) {
+    const Point point = call.game.locate(call.line.target());
+    call.out << std::lround(point.x) << ' ' << std::lround(point.y) << '\n';
+}
+
 void drag(const Call& call) {
     const Point from = call.line.point();
     const Point to = call.line.point();
@@ -61,6 +66,7 @@ void restart(const Call& call) {
 constexpr std::array COMMANDS{
     Command{"wait", "SECONDS", "lets game time pass", [](const Call& call) { call.game.wait(call.line.seconds()); }},
     Command{"tap", R"(X Y | "TEXT" | @NAME)", "waits up to 60 s for a text or a name to take the touch", tap},
+    Command{"locate", R"("TEXT" | @NAME)", "waits likewise, and prints the X Y that a tap would touch", locate},
     Command{"drag", "X1 Y1 X2 Y2 SECONDS", "moves a finger", drag},
     Command{"key", "back | menu", "presses a key", key},
     Command{"background", "", "deactivates the game", [](const Call& call) { call.game.background(); }},
