@@ -60,7 +60,12 @@ void MainLoop::handle(const SDL_Event& event) {
             mouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
                   event.button.y);
         break;
-    case SDL_MOUSEMOTION: mouse(TouchPhase::Moved, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION:
+        // A drag is told from a tap by the length of a move, so a fast mouse's many small ones count as one.
+        if (SDL_Event next;
+            SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_MOUSEMOTION)
+            mouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+        break;
     case SDL_MOUSEWHEEL: m_engine.wheel(m_platform.gpu().toStage(m_pointer), event.wheel.preciseY); break;
     case SDL_FINGERDOWN: finger(TouchPhase::Began, event.tfinger); break;
     case SDL_FINGERMOTION: finger(TouchPhase::Moved, event.tfinger); break;

@@ -52,21 +52,25 @@ constexpr Point PALACE_POSITION{226, -329};
 constexpr Point TITLE_POSITION{-190, -630};
 constexpr Point PIRATE_POSITION{290, -760};
 
-// From the middle of the land's top edge. The last three cover the sign.
-constexpr std::array<Point, 12> CLOUDS{{{-200, -200},
-                                        {0, -250},
-                                        {200, -200},
-                                        {-250, 0},
-                                        {0, 0},
-                                        {250, 0},
-                                        {-200, 200},
-                                        {0, 250},
-                                        {200, 200},
-                                        {-500, -480},
-                                        {-380, -430},
-                                        {-560, -430}}};
-constexpr std::size_t FIRST_SIGN_CLOUD = 9;
-constexpr double CLOUD_ALPHA = 0.9;
+struct Cloud {
+    Point centre;
+    double scale;
+};
+
+// A bank that hides the land but lets the tallest landmarks peep out, and a wisp over the sign.
+constexpr std::array<Cloud, 9> LAND_CLOUDS{{
+    {{250, -130}, 1.05},
+    {{540, -170}, 1.2},
+    {{60, 70}, 1},
+    {{740, 60}, 1},
+    {{-70, 230}, 0.65},
+    {{880, 220}, 0.6},
+    {{190, 210}, 0.95},
+    {{620, 220}, 0.9},
+    {{400, 90}, 1.25},
+}};
+constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{50, 125}, 0.68}, {{375, 130}, 0.68}, {{210, 90}, 0.85}}};
+constexpr double CLOUD_ALPHA = 0.96;
 constexpr double BLOWN_CLOUD_SCALE = 2;
 constexpr double BLOWN_CLOUD_MAX_DEGREES = 90;
 
@@ -88,6 +92,10 @@ constexpr auto LEVEL_INDEXES = std::views::iota(0, LEVELS_PER_ISLAND);
 Point sceneryOffset(std::string_view theme) {
     const auto scenery = std::ranges::find(SCENERIES, theme, &Scenery::theme);
     return scenery == SCENERIES.end() ? Point{} : scenery->offset;
+}
+
+Point signPosition(const IslandInfo& island) {
+    return island.theme == ISLAND_PIRATES ? PIRATE_POSITION : TITLE_POSITION;
 }
 
 } // namespace
@@ -133,7 +141,7 @@ void Island::addLand() {
 
 void Island::addSign() {
     IslandTitle& sign = add<IslandTitle>(m_info.title);
-    sign.setPosition(scaled(isPirateIsland() ? PIRATE_POSITION : TITLE_POSITION));
+    sign.setPosition(scaled(signPosition(m_info)));
     const auto done = std::ranges::count_if(LEVEL_INDEXES, [this](int index) {
         return ZumbaryPlayer::RetInstance().GetLevelSaveData(m_info.levelId(index)).bCompleted;
     });
@@ -143,15 +151,18 @@ void Island::addSign() {
 void Island::addClouds() {
     m_CloudContainer = &add<Sprite>();
     m_CloudContainer->setName("clouds");
-    m_CloudContainer->setX(scaled(CENTRE_X));
     if (m_islandUnlocked)
         return;
-    for (std::size_t i = 0; i < CLOUDS.size(); ++i) {
-        const Point shift = isPirateIsland() && i >= FIRST_SIGN_CLOUD ? PIRATE_POSITION - TITLE_POSITION : Point{};
-        Image& cloud = addCentred(*m_CloudContainer, mapTexture("Cloud"), scaled(CLOUDS[i] + shift));
+    const auto addCloud = [this](Point centre, double scale) {
+        Image& cloud = addCentred(*m_CloudContainer, mapTexture("Cloud"), scaled(centre));
+        cloud.setScale(scale);
         cloud.setAlpha(CLOUD_ALPHA);
         cloud.setRotation(radians(Engine::get().random().between(0, 360)));
-    }
+    };
+    for (const Cloud& cloud : SIGN_CLOUDS)
+        addCloud(signPosition(m_info) + cloud.centre, cloud.scale);
+    for (const Cloud& cloud : LAND_CLOUDS)
+        addCloud(cloud.centre, cloud.scale);
 }
 
 void Island::addLevelIcons() {

@@ -46,7 +46,6 @@ private:
     void addSign();
     void addClouds();
     void ShowTutorialPointer();
-    bool isPirateIsland() const { return m_info.theme == Constants::ISLAND_PIRATES; }
 
     const IslandInfo& m_info;
     bool m_islandUnlocked;

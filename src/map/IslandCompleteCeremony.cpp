@@ -41,7 +41,7 @@ IslandCompleteCeremony::IslandCompleteCeremony(const MapParts& map)
     : MapScene(map),
       m_island(map.world.island(ZumbaryPlayer::RetInstance().GetActiveIsland())),
       m_RuduImage(addCharacter(SceneCharacter::RUDU)),
-      m_BeekeeperBen(addCharacter(SceneCharacter::BEN)),
+      m_BeekeeperBen(addCharacter(SceneCharacter::GLAD_BEN)),
       m_VavivI(addCharacter(SceneCharacter::VAVIV)) {
     m_map.ui.IslandCompleteCeremonyActive(true);
     if (m_island.IsDLCIsland())

@@ -7,10 +7,8 @@ namespace zumbary {
 namespace {
 
 constexpr double LINE_DELAY = 0.6;
-// The lines are short, and the map should stay in view behind them.
-constexpr double BUBBLE_SCALE = 0.72;
-// The bubble's corner, from the middle of the speaker's top edge.
-constexpr Point BUBBLE_OFFSET{-60, 60};
+// The lines are short: the small bubble, a little enlarged, holds them and leaves the island in view.
+constexpr double BUBBLE_SCALE = 1.1;
 
 } // namespace
 
@@ -22,7 +20,7 @@ SceneCharacter& MapScene::addCharacter(const SceneCharacter::Role& role) {
     SceneCharacter& character = add<SceneCharacter>(role);
     character.setX(Constants::realWidth - character.width() / 2);
     // Only Rudu is drawn looking right.
-    if (role.picture == SceneCharacter::RUDU.picture)
+    if (&role == &SceneCharacter::RUDU)
         character.setScaleX(-1);
     return character;
 }
@@ -35,9 +33,9 @@ void MapScene::enterAndSay(SceneCharacter& speaker, std::string_view line, doubl
 void MapScene::say(const SceneCharacter& speaker, std::string_view line, double seconds) {
     m_pendingLine.cancel();
     if (!m_SpeechBubble) {
-        m_SpeechBubble = addChildAt(make<SpeechBubble>(true), 0);
+        m_SpeechBubble = addChildAt(make<SpeechBubble>(), 0);
         m_SpeechBubble->setScale(BUBBLE_SCALE);
-        m_SpeechBubble->setPosition(Point{speaker.x(), speaker.restingY()} + scaled(BUBBLE_OFFSET));
+        m_SpeechBubble->setPosition(Point{speaker.x(), speaker.restingY()} + scaled(speaker.role().bubbleOffset));
     }
     m_SpeechBubble->ShowSpeechBubble(line, seconds);
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double BUTTON_OFFSET_X = 30;
 constexpr double HONEYJAR_OFFSET_X = 26;
-constexpr double HONEYJAR_OFFSET_Y = 20;
+constexpr double HONEYJAR_OFFSET_Y = -6;
 constexpr double SHOP_OFFSET_Y = 10;
 constexpr double SHOP_POINTER_RISE = 60;
 // The corners of the shop's swinging sign must not peep over the screen's edge.

@@ -7,7 +7,7 @@
 namespace zumbary {
 
 SceneCharacter::SceneCharacter(const Role& role)
-    : Image(tutorialTexture(role.picture)), m_restingY(Constants::realHeight - height() * role.shown) {
+    : Image(tutorialTexture(role.picture)), m_role(role), m_restingY(Constants::realHeight - height() * role.shown) {
     setName(role.picture);
     setTouchable(false);
     setVisible(false);

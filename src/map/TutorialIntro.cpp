@@ -18,6 +18,8 @@ constexpr double BEEKEEPER_PLACE = 0.68;
 // From the speaker's middle.
 constexpr double LEFT_BUBBLE_OFFSET = -125;
 constexpr double RIGHT_BUBBLE_OFFSET = 100;
+// Brings the bubble as far down to little Rudu as Ben's hat allows.
+constexpr double RUDU_BUBBLE_RISE = 200;
 
 constexpr double START_DELAY = 1;
 constexpr double FADE_TIME = 0.5;
@@ -67,10 +69,10 @@ void TutorialIntro::TutorialIntroStep() {
     case 6: return say(m_rightBubble, 3);
     case 7:
         m_rudu.enter(QUICK_SLIDE);
-        m_leftBubble.setY(m_rudu.restingY());
+        m_leftBubble.setY(m_rudu.restingY() - scaled(RUDU_BUBBLE_RISE));
         return m_nextStep.start(SHORT_PAUSE);
     case 8: return say(m_leftBubble, 4);
-    case 9: return say(m_rightBubble, 5);
+    case 9: m_beekeeper.setTexture(tutorialTexture(SceneCharacter::GLAD_BEN.picture)); return say(m_rightBubble, 5);
     case 10:
         m_beekeeper.leave(SLOW_SLIDE);
         m_rudu.leave(QUICK_SLIDE);
