@@ -50,17 +50,16 @@ constexpr std::array<Scenery, NUM_ISLANDS> SCENERIES{{
 constexpr Point HOUSE_POSITION{198, -241};
 constexpr Point PALACE_POSITION{226, -329};
 constexpr Point TITLE_POSITION{-190, -630};
-constexpr Point PIRATE_POSITION{290, -760};
 
 struct Cloud {
     Point centre;
     double scale;
 };
 
-// A bank that hides the land but lets the tallest landmarks peep out, and a wisp over the sign.
+// A bank that hides the land but lets the tallest landmarks peep out, and reaches over the sign.
 constexpr std::array<Cloud, 9> LAND_CLOUDS{{
-    {{250, -130}, 1.05},
-    {{540, -170}, 1.2},
+    {{200, -130}, 1.05},
+    {{550, -80}, 1.1},
     {{60, 70}, 1},
     {{740, 60}, 1},
     {{-70, 230}, 0.65},
@@ -69,7 +68,7 @@ constexpr std::array<Cloud, 9> LAND_CLOUDS{{
     {{620, 220}, 0.9},
     {{400, 90}, 1.25},
 }};
-constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{50, 125}, 0.68}, {{375, 130}, 0.68}, {{210, 90}, 0.85}}};
+constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{40, 170}, 0.8}, {{400, 240}, 0.9}, {{220, 170}, 1.2}}};
 constexpr double CLOUD_ALPHA = 0.96;
 constexpr double BLOWN_CLOUD_SCALE = 2;
 constexpr double BLOWN_CLOUD_MAX_DEGREES = 90;
@@ -92,10 +91,6 @@ constexpr auto LEVEL_INDEXES = std::views::iota(0, LEVELS_PER_ISLAND);
 Point sceneryOffset(std::string_view theme) {
     const auto scenery = std::ranges::find(SCENERIES, theme, &Scenery::theme);
     return scenery == SCENERIES.end() ? Point{} : scenery->offset;
-}
-
-Point signPosition(const IslandInfo& island) {
-    return island.theme == ISLAND_PIRATES ? PIRATE_POSITION : TITLE_POSITION;
 }
 
 } // namespace
@@ -141,7 +136,7 @@ void Island::addLand() {
 
 void Island::addSign() {
     IslandTitle& sign = add<IslandTitle>(m_info.title);
-    sign.setPosition(scaled(signPosition(m_info)));
+    sign.setPosition(scaled(TITLE_POSITION));
     const auto done = std::ranges::count_if(LEVEL_INDEXES, [this](int index) {
         return ZumbaryPlayer::RetInstance().GetLevelSaveData(m_info.levelId(index)).bCompleted;
     });
@@ -160,7 +155,7 @@ void Island::addClouds() {
         cloud.setRotation(radians(Engine::get().random().between(0, 360)));
     };
     for (const Cloud& cloud : SIGN_CLOUDS)
-        addCloud(signPosition(m_info) + cloud.centre, cloud.scale);
+        addCloud(TITLE_POSITION + cloud.centre, cloud.scale);
     for (const Cloud& cloud : LAND_CLOUDS)
         addCloud(cloud.centre, cloud.scale);
 }

@@ -9,6 +9,7 @@ namespace {
 constexpr double LINE_DELAY = 0.6;
 // The lines are short: the small bubble, a little enlarged, holds them and leaves the island in view.
 constexpr double BUBBLE_SCALE = 1.1;
+constexpr double TEXT_SIZE = 56;
 
 } // namespace
 
@@ -34,6 +35,7 @@ void MapScene::say(const SceneCharacter& speaker, std::string_view line, double 
     m_pendingLine.cancel();
     if (!m_SpeechBubble) {
         m_SpeechBubble = addChildAt(make<SpeechBubble>(), 0);
+        m_SpeechBubble->setTextSize(TEXT_SIZE);
         m_SpeechBubble->setScale(BUBBLE_SCALE);
         m_SpeechBubble->setPosition(Point{speaker.x(), speaker.restingY()} + scaled(speaker.role().bubbleOffset));
     }

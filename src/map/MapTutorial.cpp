@@ -11,6 +11,7 @@
 #include "model/profile/ZumbaryPlayer.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBanner.h"
+#include "ui/Poll.h"
 #include "ui/Requests.h"
 #include "ui/TutorialPointer.h"
 
@@ -46,7 +47,7 @@ void MapTutorial::tellStory() {
     m_map.world.setVisible(false);
     m_map.ui.setVisible(false);
     m_sky = add<Quad>(realWidth, realHeight, SKY_COLOUR);
-    add<TutorialIntro>(weak([this] { StartMapTutorial(); }));
+    add<TutorialIntro>(weak([this] { StartMapTutorial(); }), weak([this] { showMap(); }));
     setTouchable(true);
 }
 
@@ -54,16 +55,31 @@ void MapTutorial::StartMapTutorial() {
     if (dailyRewardDisplayed || DailyCheck::checkLogin() <= 0)
         return BeginMapTutorial();
     dailyRewardDisplayed = true;
+    offerDailyReward();
+}
+
+// Another dialog may be in the way, and the tutorial cannot go on without this one: so it asks until answered.
+void MapTutorial::offerDailyReward() {
+    m_rewardOffer.start(Poll::USUAL_INTERVAL);
     requestOverlay(*this, {OVERLAY_DAILYREWARD, {*this, [this] { BeginMapTutorial(); }}});
 }
 
-void MapTutorial::BeginMapTutorial() {
+void MapTutorial::showMap() {
     if (m_sky)
         m_sky->dispose();
     setTouchable(false);
     m_map.world.setVisible(true);
     m_map.ui.setVisible(true);
     m_map.ui.updateCoins();
+    if (!inMapTutorial())
+        m_map.ui.LockControls(false);
+}
+
+void MapTutorial::BeginMapTutorial() {
+    m_rewardOffer.cancel();
+    showMap();
+    // Rudu rises where the shop stands.
+    m_map.ui.IslandCompleteCeremonyActive(true);
     enterAndSay(m_RuduImage, TextLibrary::TUTORIAL_SPEECH_MAP_TEXT_01, GREETING_LINE_TIME);
     m_greeting.start(GREETING_TIME);
     LoadingBanner::get().hide();
@@ -79,6 +95,7 @@ void MapTutorial::onTouchEnded() {
 void MapTutorial::ShowTutorialPointer() {
     m_greeting.cancel();
     leave(m_RuduImage);
+    m_map.ui.IslandCompleteCeremonyActive(false);
     m_pointerCall.start(POINTER_DELAY, [this] {
         if (m_map.navigation.zoomedIn())
             return;

@@ -18,6 +18,8 @@ private:
     void onAddedToStage() override;
     void tellStory();
     void StartMapTutorial();
+    void offerDailyReward();
+    void showMap();
     void BeginMapTutorial();
     void ShowTutorialPointer();
     void removePointer();
@@ -25,6 +27,7 @@ private:
     Ref<DisplayObject> m_sky;
     SceneCharacter& m_RuduImage;
     Ref<TutorialPointer> m_tutorialPointer;
+    Timer m_rewardOffer{*this, [this] { offerDailyReward(); }};
     Timer m_greeting{*this, [this] { ShowTutorialPointer(); }};
     Timer m_pointerCall{*this};
 };

@@ -29,6 +29,12 @@ constexpr double LINE_TIME = 3;
 constexpr double SHORT_PAUSE = 0.5;
 constexpr double LONG_PAUSE = 0.75;
 
+// An account retrieved from the server can move the tutorial on at any moment.
+bool isKnown() {
+    return ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage >
+           Constants::TUTORIAL_STAGE_00_INTRO;
+}
+
 SceneCharacter& addCharacter(Sprite& story, const SceneCharacter::Role& role, double place) {
     SceneCharacter& character = story.add<SceneCharacter>(role);
     character.setX(screenRect().centre().x + place * character.width());
@@ -37,8 +43,9 @@ SceneCharacter& addCharacter(Sprite& story, const SceneCharacter::Role& role, do
 
 } // namespace
 
-TutorialIntro::TutorialIntro(Callback onComplete)
+TutorialIntro::TutorialIntro(Callback onComplete, Callback onNeedless)
     : m_onComplete(std::move(onComplete)),
+      m_onNeedless(std::move(onNeedless)),
       m_background(addChild(BasicMenu::makeGameBackground())),
       m_leftBubble(add<SpeechBubble>(true, true)),
       m_rightBubble(add<SpeechBubble>(true)),
@@ -88,8 +95,8 @@ void TutorialIntro::begin() {
         --m_step;
         return m_nextStep.start(SHORT_PAUSE);
     }
-    if (ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage > Constants::TUTORIAL_STAGE_00_INTRO)
-        return dispose();
+    if (isKnown())
+        return finish();
     m_boss.enter(QUICK_SLIDE);
     m_beekeeper.enter(SLOW_SLIDE);
     m_nextStep.start(LONG_PAUSE);
@@ -111,6 +118,8 @@ void TutorialIntro::skipLine() {
 
 void TutorialIntro::finish() {
     dispose();
+    if (isKnown())
+        return m_onNeedless();
     ZumbaryPlayer::RetInstance().NextTutorialStage();
     m_onComplete();
 }

@@ -12,8 +12,8 @@ class SpeechBubble;
 
 class TutorialIntro final : public Sprite {
 public:
-    // `onComplete` is called only if the story is told to its end.
-    explicit TutorialIntro(Callback onComplete);
+    // `onComplete` is called if the story is told to its end, `onNeedless` if it turns out to be known already.
+    TutorialIntro(Callback onComplete, Callback onNeedless);
 
 private:
     void TutorialIntroStep();
@@ -23,6 +23,7 @@ private:
     void finish();
 
     Callback m_onComplete;
+    Callback m_onNeedless;
     Sprite& m_background;
     SpeechBubble& m_leftBubble;
     SpeechBubble& m_rightBubble;

@@ -99,6 +99,12 @@ void SpeechBubble::ActivateTouch() {
     m_active = m_tapAllowed;
 }
 
+void SpeechBubble::setTextSize(double size) {
+    TextFormat format = m_text.format();
+    format.size = scaled(size);
+    m_text.setFormat(format);
+}
+
 void SpeechBubble::setPicture(Owned<DisplayObject> picture) {
     m_text.setText("");
     m_picture = addChild(std::move(picture));

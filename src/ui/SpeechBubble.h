@@ -26,6 +26,8 @@ public:
     // Takes the picture out and counts as closed, without animation.
     void ClearSpeechBubble();
     void ActivateTouch();
+    // In design units, for lines that the usual lettering would crowd.
+    void setTextSize(double size);
 
     // Whether a tap may dismiss the bubble now. True until the first show.
     bool bActive() const { return m_active; }
