@@ -29,7 +29,9 @@ constexpr double COIN_AREA_WIDTH = 1.5;
 constexpr double PLUS_X = 700;
 
 constexpr double INBOX_Y = 140;
-constexpr Rect INBOX_COUNT_BOX{110, 12, 60, 60};
+// The badge of the full inbox, in shares of the picture's width.
+constexpr Point BADGE_CORNER{110.0 / 180, 12.0 / 180};
+constexpr double BADGE_EDGE = 60.0 / 180;
 constexpr double INBOX_COUNT_SIZE = 48;
 
 TextFormat numberFormat(int number, int longestShort) {
@@ -82,7 +84,9 @@ void MapScore::addInbox() {
     m_messageButton->setPosition(Constants::realWidth - m_messageButton->width(), scaled(INBOX_Y));
     m_messageButton->setEnabled(ZumbaryPlayer::RetInstance().GetTutorialCompleted());
     m_messageButton->onTriggered(*this, [this] { openCoinDialog(Constants::OVERLAY_GIFT); });
-    m_messageCount = &addText(*m_messageButton, scaled(INBOX_COUNT_BOX), "", whiteText(INBOX_COUNT_SIZE));
+    const Point corner = BADGE_CORNER * m_messageButton->width();
+    const double edge = BADGE_EDGE * m_messageButton->width();
+    m_messageCount = &addText(*m_messageButton, {corner.x, corner.y, edge, edge}, "", whiteText(INBOX_COUNT_SIZE));
     m_messageCount->setName("inboxCount");
 }
 

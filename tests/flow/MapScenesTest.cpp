@@ -236,6 +236,10 @@ struct Completion {
     std::vector<int> open;
 };
 
+void PrintTo(const Completion& completion, std::ostream* out) {
+    *out << "island" << completion.island;
+}
+
 class InterruptedCeremonyTest : public MapScenesTest, public WithParamInterface<Completion> {};
 
 TEST_P(InterruptedCeremonyTest, EndsAsAnUnbrokenOneDoes) {
@@ -275,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Islands, InterruptedCeremonyTest,
                          Values(Completion{1, "island2", true, {1, 2, 11}},
                                 Completion{10, "island14", true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}},
                                 Completion{11, "island12", false, {1, 11, 12}},
-                                Completion{15, "island15", true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}}),
-                         [](const auto& each) { return std::to_string(each.param.island); });
+                                Completion{15, "island15", true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}}));
 
 } // namespace
 } // namespace zumbary
