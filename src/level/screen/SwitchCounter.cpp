@@ -17,7 +17,9 @@ constexpr double FLASH_GROWTH = 0.25;
 } // namespace
 
 SwitchCounter::SwitchCounter() {
-    const Point centre = addPicture(*this, gameTexture("SwitchCounter")).bounds().centre();
+    Image& badge = addPicture(*this, gameTexture("SwitchCounter"));
+    badge.setName(TARGET_NAME);
+    const Point centre = badge.bounds().centre();
 
     DisplayObject& area = addTouchArea(*this, scaled(Rect{0, 0, BGIMAGE_SIZE, BGIMAGE_SIZE}));
     area.setName(TARGET_NAME);

@@ -11,10 +11,10 @@ namespace zumbary {
 
 namespace {
 
-constexpr Rect CONTROLS_TITLE{0, -100, 960, 120};
-constexpr Rect CONTROLS_TEXT{0, 20, 960, 320};
+constexpr Rect CONTROLS_TITLE{0, -60, 960, 120};
+constexpr Rect CONTROLS_TEXT{0, 40, 960, 320};
 
-constexpr Rect SWIPE_TEXT{0, -100, 960, 400};
+constexpr Rect SWIPE_TEXT{0, -50, 960, 400};
 constexpr Point LEFT_ARROW{280, 760};
 constexpr Point RIGHT_ARROW{620, 760};
 constexpr Point SWIPING_HAND{390, 820};
