@@ -50,9 +50,35 @@ protected:
     // Waits out the ending, and closes the list of new achievements if there is one.
     void openResults() {
         ASSERT_TRUE(game().waitUntil([this] { return controller().overlay() != nullptr; }));
-        if (!Constants::newlyAchieved.empty())
+        if (showsText(Constants::OVERLAY_SHAREACHIEVEMENTS))
             play("tap @CloseButton");
         expectText(TextLibrary::BUTTON_TITLE_REPLAY);
+    }
+
+    // Fires, and waits for the next flower or the end of the level.
+    void shoot(double degrees = 0) {
+        level().shoot(radians(degrees));
+        level().waitForTurn();
+    }
+
+    // A row of red flowers and a target score that is out of reach.
+    static ZumbaryLevel endlessLevel(int barSeconds = 180) {
+        ZumbaryLevel record = quietLevel({"R R R R R R R R R R R R R"}, barSeconds);
+        record.iWinCondition = WIN_CONDITION_TARGET_SCORE;
+        record.iWinConditionValue = 1'000'000;
+        return record;
+    }
+    // Without honey cells.
+    static ZumbaryLevel quietLevel(const std::vector<std::string_view>& rows, int barSeconds = 180) {
+        return {.StartingGrid = parseBoard(rows), .iMinHoneyCells = 0, .iMaxHoneyCells = 0, .iBarSpeed = barSeconds};
+    }
+    // By kind. The first three kinds that are owned fill the slots in order.
+    void ownPowerUps(const std::array<int, Constants::NUM_POWERUPS>& stock) {
+        prepareSave([&](ZumbaryPlayer& player) { player.GetPlayerSaveData().iPowerUps = stock; });
+    }
+    void chooseSwiping() {
+        prepareSave(
+            [](ZumbaryPlayer& player) { player.GetOptionsSaveData().inputMethodType = Constants::INPUT_METHOD_SWIPE; });
     }
 
     LevelPlayer& level() { return *m_level; }

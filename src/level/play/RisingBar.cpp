@@ -4,6 +4,7 @@
 #include "level/play/LevelEnding.h"
 #include "level/screen/BarIce.h"
 #include "level/screen/GameGrid.h"
+#include "level/screen/Launcher.h"
 #include "model/board/LevelRules.h"
 #include "model/levels/LevelData.h"
 #include "ui/AudioManager.h"
@@ -154,8 +155,10 @@ void RisingBar::applyHolds() {
 void RisingBar::FreezeBar() {
     playSound("IceBomb");
     setRunning(false);
+    // Under the launcher, with which the player goes on aiming.
     if (!m_ice)
-        m_ice = m_screen.bar.add<BarIce>(m_screen.barImage.bounds());
+        m_ice = m_screen.bar.addChildAt(make<BarIce>(m_screen.barImage.bounds()),
+                                        m_screen.bar.childIndex(m_screen.launcher));
     m_ice->grow();
 
     const double freezeTime = LevelData::RetInstance().GetGameData().nPowerUpFreezeTime;
