@@ -32,8 +32,9 @@ int playsThat(int id, bool (*achieves)(const PlayResult&), Strategy strategy = c
 
 TEST(LevelDesign, ATapOnOrNearEachTutorialHandMatchesAndDrops) {
     const std::pair<Point, int> lessons[] = {{{214, 1058}, FLOWER_TYPE_YELLOW}, {{734, 1058}, FLOWER_TYPE_RED}};
-    const Point slips[] = {{0, 0}, {-50, 0}, {50, 0}, {0, -62}, {0, 62}};
-    // Devices differ only in the flower's speed, which goes by their design height.
+    // The last is where the hands are on 1080 x 1350 devices, whose speech bubble is smaller than the others'.
+    const Point slips[] = {{0, 0}, {-50, 0}, {50, 0}, {0, -62}, {0, 62}, {114, 87}};
+    // A device's design height sets the flower's speed.
     for (const double designHeight : {1800, 1920, 1976, 2048, 2272}) {
         for (const Point slip : slips) {
             Board board(level(0));

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <memory>
 
 namespace zumbary {
@@ -31,7 +32,8 @@ public:
     }
 
     void disc(Point centre, double radius, unsigned colour) {
-        cairo_arc(pen(colour), centre.x, centre.y, radius, 0, 2 * std::numbers::pi);
+        // On whole pixels all discs of a colour are alike, which makes the file several times smaller.
+        cairo_arc(pen(colour), std::round(centre.x), std::round(centre.y), radius, 0, 2 * std::numbers::pi);
         cairo_fill(m_pen.get());
     }
 
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<cairo_t, Release> m_pen;
 };
 
-constexpr double BOARD_SCALE = 0.17;
+constexpr double BOARD_SCALE = 16 / FLOWER_SIZE;
 constexpr double MARGIN = 12;
 constexpr double TITLE_HEIGHT = 34;
 constexpr double LABEL_HEIGHT = 22;

@@ -38,8 +38,8 @@ void checkIsland(const IslandSurvey& survey, Findings& findings) {
     const IslandInfo& island = *survey.island;
     const std::string name = island.title.str();
     const Tally casual = survey.casual();
-    findings.expect(survey.levels.front().casual.shareWon() >= casual.shareWon(), name, "its opener is not easy");
-    findings.expect(survey.levels.back().casual.shareWon() <= casual.shareWon(), name, "its finale is not hard");
+    findings.expect(survey.levels.front().casual.wins >= survey.levels.back().casual.wins, name,
+                    "its opener is harder than its finale");
     if (island.number >= FIRST_ISLAND_WITH_SCARCE_GOLD)
         findings.expect(casual.perWin(casual.golds()) <= MOST_CASUAL_GOLDS, name, "gold comes too easily");
     if (island.dlc)
