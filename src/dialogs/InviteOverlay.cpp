@@ -27,7 +27,7 @@ void invite() {
 
 void InviteOverlay::_buildOverlay(std::string_view ref) {
     Overlay::_buildOverlay(ref);
-    addText(*this, frameBox(0.8, TEXT_Y, 0.2), TextLibrary::INVITE_OVERLAY_TEXT, whiteText(60));
+    addText(*this, frameBox(0.7, TEXT_Y, 0.2), TextLibrary::INVITE_OVERLAY_TEXT, whiteText(60));
     addCentred(*this, popupTexture("BonusCoinpile"), framePoint(COINS_CENTRE.x, COINS_CENTRE.y));
     addCentred(*this, popupTexture("Flagbuzz"), framePoint(RUDU_CENTRE.x, RUDU_CENTRE.y));
 
