@@ -49,7 +49,7 @@ constexpr std::array<Scenery, NUM_ISLANDS> SCENERIES{{
 
 constexpr Point HOUSE_POSITION{198, -241};
 constexpr Point PALACE_POSITION{226, -329};
-constexpr Point TITLE_POSITION{-190, -630};
+constexpr Point TITLE_POSITION{-190, -670};
 
 struct Cloud {
     Point centre;
@@ -68,7 +68,7 @@ constexpr std::array<Cloud, 9> LAND_CLOUDS{{
     {{620, 220}, 0.9},
     {{400, 90}, 1.25},
 }};
-constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{40, 170}, 0.8}, {{400, 240}, 0.9}, {{220, 170}, 1.2}}};
+constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{40, 170}, 0.8}, {{400, 260}, 0.95}, {{220, 170}, 1.2}}};
 constexpr double CLOUD_ALPHA = 0.96;
 constexpr double BLOWN_CLOUD_SCALE = 2;
 constexpr double BLOWN_CLOUD_MAX_DEGREES = 90;

@@ -15,7 +15,7 @@ class TutorialPointer;
 class Island final : public Sprite {
 public:
     // What an island takes up with its sign and its medals, in design units.
-    static constexpr Rect EXTENT{-190, -630, 1180, 1140};
+    static constexpr Rect EXTENT{-190, -670, 1180, 1180};
     // The middle of the land, likewise.
     static constexpr double CENTRE_X = 400;
 
