@@ -12,7 +12,7 @@
 #include "ui/Pictures.h"
 #include "ui/TutorialPointer.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace zumbary {
 
@@ -86,7 +86,7 @@ constexpr double MEDAL_HIDE_TIME = 0.25;
 constexpr double POINTER_DELAY = LEVELS_PER_ISLAND * MEDAL_STAGGER / 2;
 constexpr double POINTER_DROP = 190;
 
-constexpr auto LEVEL_INDEXES = std::views::iota(0, LEVELS_PER_ISLAND);
+constexpr std::array<int, LEVELS_PER_ISLAND> LEVEL_INDEXES{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 Point sceneryOffset(std::string_view theme) {
     const auto scenery = std::ranges::find(SCENERIES, theme, &Scenery::theme);

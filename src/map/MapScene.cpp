@@ -9,7 +9,7 @@ namespace {
 constexpr double LINE_DELAY = 0.6;
 // The lines are short: the small bubble, a little enlarged, holds them and leaves the island in view.
 constexpr double BUBBLE_SCALE = 1.1;
-constexpr double TEXT_SIZE = 54;
+constexpr double TEXT_SIZE = 52;
 
 } // namespace
 
