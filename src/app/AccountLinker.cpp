@@ -16,10 +16,13 @@ constexpr double RETRIEVAL_TIME_LIMIT = 7;
 } // namespace
 
 AccountLinker::AccountLinker(MenuController& controller)
-    : m_controller(controller), m_step(controller), m_friends(controller), m_giveUp(controller, [this] { fail(); }) {}
+    : m_controller(controller),
+      m_step(controller),
+      m_friends(controller),
+      m_reportRetrieveFailure(controller, [this] { fail(); }) {}
 
 void AccountLinker::linkFacebook() {
-    m_giveUp.cancel();
+    m_reportRetrieveFailure.cancel();
     ServerQuery::beginLinkAttempt();
     showHolding(m_controller, TextLibrary::FACEBOOK_MESSAGE_RETRIEVING);
     FacebookConnection::requestProfile();
@@ -48,7 +51,7 @@ void AccountLinker::checkForFBLinkSuccess() {
     switch (ServerQuery::state().facebookLinkState) {
     case ServerQuery::STATE_FACEBOOK_LINK_SUCCESS:
         finish();
-        sendFriends();
+        checkForFacebookFriends();
         // The link may have brought a bonus.
         if (BasicMenu* screen = m_controller.screen())
             screen->updateCoins();
@@ -68,11 +71,10 @@ void AccountLinker::checkRetrieveAccountConfirmation() {
         ZumbaryPlayer::RetInstance().setFacebookID("");
         return;
     }
-    ServerQuery::State& state = ServerQuery::state();
-    state.detailsRetrieved = false;
+    const ServerQuery::State& state = ServerQuery::state();
     ZumbaryPlayer::RetInstance().setFacebookID(m_socialId);
     ServerQuery::sendRetrieveExistingAccount();
-    m_giveUp.start(RETRIEVAL_TIME_LIMIT);
+    m_reportRetrieveFailure.start(RETRIEVAL_TIME_LIMIT);
     m_step.startAfter(
         Poll::USUAL_INTERVAL, [&state] { return state.detailsRetrieved || state.retrievedAccountDetails; },
         [this] { checkForRetrieveAccountSuccess(); });
@@ -87,7 +89,7 @@ void AccountLinker::checkForRetrieveAccountSuccess() {
 
 void AccountLinker::finish() {
     m_step.cancel();
-    m_giveUp.cancel();
+    m_reportRetrieveFailure.cancel();
     Constants::initialFBLogin = false;
     hideHolding(m_controller);
 }
@@ -97,7 +99,7 @@ void AccountLinker::fail() {
     showMessage(m_controller, TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT);
 }
 
-void AccountLinker::sendFriends() {
+void AccountLinker::checkForFacebookFriends() {
     FacebookConnection::requestFacebookFriends(true);
     m_friends.start(FacebookConnection::isFriendFinished, [] {
         if (!FacebookConnection::isFriendSuccessful())

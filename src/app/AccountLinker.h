@@ -16,7 +16,7 @@ public:
     // A new attempt takes the place of one that is under way.
     void linkFacebook();
     // Tells the server which of the player's friends have the game.
-    void sendFriends();
+    void checkForFacebookFriends();
 
 private:
     void checkForFacebookProfile();
@@ -29,7 +29,7 @@ private:
     MenuController& m_controller;
     Poll m_step;
     Poll m_friends;
-    Timer m_giveUp;
+    Timer m_reportRetrieveFailure;
     std::string m_socialId;
     int facebookLinkTimeout = 0;
 };

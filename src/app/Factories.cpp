@@ -9,8 +9,8 @@
 #include "dialogs/OptionsOverlay.h"
 #include "dialogs/PauseOverlay.h"
 #include "dialogs/ShareAchievementsOverlay.h"
-#include "map/MapMenu.h"
 #include "level/GameMenu.h"
+#include "map/MapMenu.h"
 #include "shop/DailyRewardOverlay.h"
 #include "shop/GameShopOverlay.h"
 #include "shop/IslandTicketOverlay.h"
@@ -54,7 +54,7 @@ constexpr std::initializer_list<DialogClass> DIALOGS{
 
 } // namespace
 
-Owned<BasicMenu> makeMenu(std::string_view menuRef) {
+Owned<BasicMenu> getMenuFromRef(std::string_view menuRef) {
     if (menuRef == Constants::MENU_GAME)
         return make<GameMenu>();
 

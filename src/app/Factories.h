@@ -6,7 +6,7 @@
 
 namespace zumbary {
 
-Owned<BasicMenu> makeMenu(std::string_view menuRef);
+Owned<BasicMenu> getMenuFromRef(std::string_view menuRef);
 // Null for a ref that is not a dialog of the slot.
 Owned<Overlay> makeOverlay(std::string_view overlayRef);
 

@@ -80,11 +80,12 @@ void MenuController::leaveMenu(const std::string& nextRef) {
     ServerQuery::sendLatestQueries();
     LoadingBanner::get().show();
     m_nextStep.startAfter(
-        UNLOAD_DELAY, [this] { return currentMenu->ready(); },
-        [this, nextRef] {
-            _unloadMenu();
-            delayedCall(*this, LOAD_DELAY, [this, nextRef] { _loadMenu(nextRef); });
-        });
+        UNLOAD_DELAY, [this] { return currentMenu->ready(); }, [this, nextRef] { removeCurrentMenu(nextRef); });
+}
+
+void MenuController::removeCurrentMenu(const std::string& nextRef) {
+    _unloadMenu();
+    delayedCall(*this, LOAD_DELAY, [this, nextRef] { _loadMenu(nextRef); });
 }
 
 void MenuController::_unloadMenu() {
@@ -104,12 +105,12 @@ void MenuController::_loadMenu(const std::string& menuRef) {
     LevelData::RetInstance().LoadData();
     ZumbaryMessageManager::setEventInstance(*this);
     if (ZumbaryPlayer::RetInstance().isLinked() && FacebookConnection::isSupported())
-        m_linker.sendFriends();
+        m_linker.checkForFacebookFriends();
     m_assets.startAfter(BUILD_DELAY, everythingLoaded, [this, menuRef] { buildMenu(menuRef); });
 }
 
 void MenuController::buildMenu(const std::string& menuRef) {
-    Owned<BasicMenu> menu = makeMenu(menuRef);
+    Owned<BasicMenu> menu = getMenuFromRef(menuRef);
     if (!m_bGameActive)
         menu->DeactivateMenu();
     currentMenu = menuContainer.addChild(std::move(menu));

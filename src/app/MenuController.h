@@ -35,6 +35,7 @@ private:
     // The steps of a change of screen, in order.
     void swapMenu(const std::string& menuRef);
     void leaveMenu(const std::string& nextRef);
+    void removeCurrentMenu(const std::string& nextRef);
     void _unloadMenu();
     void buildMenu(const std::string& menuRef);
     void revealMenu();

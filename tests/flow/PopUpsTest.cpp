@@ -1,5 +1,6 @@
 #include "flow/ShellFixture.h"
 #include "gateway/TestGateway.h"
+#include "model/services/RateMyApp.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,14 @@ TEST_F(PopUpsTest, ANewerVersionIsOfferedInPlaceOfAMessageOncePerRun) {
     revisitMap();
     EXPECT_TRUE(showsText("Welcome back"));
     EXPECT_FALSE(showsText("Update?"));
+}
+
+TEST_F(PopUpsTest, AYesToTheNewerVersionOpensTheStoreIfTheBuildNamesOne) {
+    gateway.server()->latestVersion = CURRENT_VERSION_INSTALLED + 1;
+    arriveWith("[]");
+    play("tap \"Yes\"\nwait 1\ntap @settingsButton");
+    const std::string store = RateMyApp().address(game().platform().device().manufacturer);
+    EXPECT_EQ(game().platform().openedLinks(), std::vector(store.empty() ? 0 : 1, store));
 }
 
 TEST_F(PopUpsTest, ABannerThatArrivesAfterItsPopUpHasMovedOnIsDropped) {

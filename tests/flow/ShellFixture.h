@@ -13,14 +13,13 @@ namespace zumbary {
 
 class ShellFixture : public FlowFixture {
 protected:
-    ShellFixture() {
-        prepareSave([](ZumbaryPlayer& player) {
-            player.GetTutorialSaveData().m_iActiveTutorialStage = Constants::TUTORIAL_COMPLETED;
-            player.GetTutorialSaveData().m_bTutorialHoneyDrop = true;
-            collectDailyReward();
-        });
-    }
+    ShellFixture() { prepareSave(skipTutorial); }
 
+    static void skipTutorial(ZumbaryPlayer& player) {
+        player.GetTutorialSaveData().m_iActiveTutorialStage = Constants::TUTORIAL_COMPLETED;
+        player.GetTutorialSaveData().m_bTutorialHoneyDrop = true;
+        collectDailyReward();
+    }
     static void collectDailyReward() {
         DailyCheck::checkLogin();
         DailyCheck::commitDayValue();

@@ -51,8 +51,6 @@ bool isComplete(const Json& records, std::string_view name) {
 }
 
 void mergePlayer(const Json& copy, PlayerSaveData& player) {
-    if (const int id = asInt(member(copy, "iPlayerID")).value_or(0); id > 0)
-        player.iPlayerID = id;
     player.sFacebookID = asText(member(copy, "sFacebookID")).value_or(player.sFacebookID);
     player.sPlayerName = asText(member(copy, "sPlayerName")).value_or(player.sPlayerName);
     raise(player.iCoins, member(copy, "iCoins"));
@@ -117,6 +115,9 @@ void mergeProgressReport(const Json& report, ZumbaryPlayer& player) {
             player.GetIslandSaveData(island.name).bComplete = true;
     mergeTutorial(member(report, "tutorial"), player.GetTutorialSaveData());
 
+    const int account = asInt(member(playerCopy, "iPlayerID")).value_or(0);
+    if (account > 0 && account != player.GetPlayerSaveData().iPlayerID)
+        player.setAccountID(account);
     if (highestUnlocked)
         player.SetIslandByLevel(*highestUnlocked);
     for (const AchievementInfo& achievement : ACHIEVEMENTS)

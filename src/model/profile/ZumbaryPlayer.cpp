@@ -23,14 +23,14 @@ ZumbaryPlayer::ZumbaryPlayer() = default;
 ZumbaryPlayer::~ZumbaryPlayer() = default;
 
 void ZumbaryPlayer::LoadGameData() {
-    if (m_loaded)
+    if (m_bLoadingComplete)
         return;
     if (readSave())
         resumeProfile();
     else
         beginNewProfile();
     // Only now may anything be written, so that no save holds half of a first start.
-    m_loaded = true;
+    m_bLoadingComplete = true;
     SaveGameData();
     ServerQuery::attemptConnection();
 }
@@ -61,12 +61,12 @@ void ZumbaryPlayer::resumeProfile() {
 }
 
 void ZumbaryPlayer::SaveGameData() {
-    if (m_loaded)
+    if (m_bLoadingComplete)
         m_throttle.request();
 }
 
 void ZumbaryPlayer::saveNow() {
-    if (!m_loaded)
+    if (!m_bLoadingComplete)
         return;
     m_store->data() = SaveFormat::write(*this);
     // The store logs a failure. Every save writes everything, so the next one makes it good.

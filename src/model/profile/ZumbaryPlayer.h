@@ -27,7 +27,7 @@ public:
 
     // Reads the save, or begins a new profile, and queues the start-up queries. Only once in a run.
     void LoadGameData();
-    bool bLoadingComplete() const { return m_loaded; }
+    bool bLoadingComplete() const { return m_bLoadingComplete; }
     // Writes at once, or merges the request into a write at most 2 s away. Before the load, both
     // do nothing.
     void SaveGameData();
@@ -144,7 +144,7 @@ private:
 
     std::unique_ptr<ObjectStore> m_store;
     SaveThrottle m_throttle{[this] { saveNow(); }};
-    bool m_loaded = false;
+    bool m_bLoadingComplete = false;
     bool m_bIslandLockedCeremony = false;
     std::vector<GiftDetails> paCurrentGifts;
 };

@@ -39,7 +39,8 @@ void ZumbaryPlayer::addGifts(const Json& serverList) {
         if (paCurrentGifts.size() + obsolete.size() == MAX_GIFTS)
             break;
         GiftDetails gift = readGift(entry);
-        if (gift.friendID.empty())
+        // A fetch that was queued ahead of a receipt brings back what has been accepted already.
+        if (gift.friendID.empty() || ServerQuery::isReceiptQueued(gift))
             continue;
         const bool forAnIslandBehind = gift.giftType == GIFT_TYPE_HONEYGIFT && gift.giftAmount < island;
         (forAnIslandBehind ? obsolete : paCurrentGifts).push_back(std::move(gift));

@@ -21,7 +21,12 @@ struct Answer {
     std::string outcome; // names a special kind of success
     const Json& error;
     const Json& detail;
+    const std::string& text; // as it came
 };
+
+void logAnswer(FixedText heading, const std::string& text) {
+    ServerQuery::log(heading + text.substr(0, MAX_MESSAGE_BYTES));
+}
 
 ZumbaryPlayer& player() {
     return ZumbaryPlayer::RetInstance();
@@ -30,8 +35,10 @@ ZumbaryPlayer& player() {
 Verdict onGenericSuccess(const Answer& answer) {
     if (answer.succeeded)
         return Verdict::Done;
-    if (!answer.error.is_string())
+    if (!answer.error.is_string()) {
+        logAnswer("onGenericSuccess:Catch>", answer.text);
         return Verdict::Unreadable;
+    }
     // The server has this already, from a call whose answer was lost.
     const bool duplicate = answer.error.get_ref<const std::string&>().find("Duplicate entry") != std::string::npos;
     return duplicate ? Verdict::Done : Verdict::Refused;
@@ -52,6 +59,7 @@ Verdict updateAccountDetails(const Json& detail) {
     const std::optional<Json> report = text.is_string() ? parseJson(text.get_ref<const std::string&>()) : std::nullopt;
     if (!report || !report->is_object()) {
         ServerQuery::log("Could not parse: " + std::to_string(player().GetPlayerSaveData().iPlayerID));
+        logAnswer("Progress: ", jsonText(text));
         ServerQuery::state().retrievedAccountDetails.reset();
         // False says that the server holds no copy.
         return detail == false ? Verdict::Done : Verdict::DoneButGarbled;
@@ -71,8 +79,12 @@ Verdict onRetrieveSuccess(const Answer& answer) {
 
 Verdict onCheckStatusSuccess(const Answer& answer) {
     const std::optional<int> session = asInt(member(answer.detail, "session"));
-    if (!answer.succeeded || !session)
+    if (!answer.succeeded)
         return Verdict::Refused;
+    if (!session) {
+        logAnswer("onCheckStatusSuccess:Missing data>", answer.text);
+        return Verdict::Refused;
+    }
 
     // While a coin total waits in the queue, the server's count is the older one.
     const int coins = asInt(member(answer.detail, "coins")).value_or(-1);
@@ -161,7 +173,7 @@ Verdict onFriendProgressSuccess(const Answer& answer) {
 
 struct Reader {
     QueryKind::Answer kind;
-    FixedText name; // for the server's log
+    FixedText refusal; // heads a refusal in the server's log
     Verdict (*read)(const Answer&);
     bool needsDetail = false; // a success without it cannot be read
 };
@@ -169,14 +181,14 @@ struct Reader {
 using enum QueryKind::Answer;
 
 constexpr Reader READERS[] = {
-    {Generic, "onGenericSuccess", onGenericSuccess},
-    {Create, "onCreateSuccess", onCreateSuccess, true},
-    {Retrieve, "onRetrieveSuccess", onRetrieveSuccess},
-    {Status, "onCheckStatusSuccess", onCheckStatusSuccess, true},
-    {Link, "onFacebookSuccess", onFacebookSuccess, true},
-    {Leaderboard, "onLeaderboardSuccess", onLeaderboardSuccess, true},
-    {Gifts, "onGiftRetrieveSuccess", onGiftRetrieveSuccess},
-    {QueryKind::Answer::FriendProgress, "onFriendProgressSuccess", onFriendProgressSuccess},
+    {Generic, "onGenericSuccess:Error>", onGenericSuccess},
+    {Create, "onCreateSuccess:Error>", onCreateSuccess, true},
+    {Retrieve, "onRetrieveSuccess:Error>", onRetrieveSuccess},
+    {Status, "onCheckStatusSuccess:error>", onCheckStatusSuccess, true},
+    {Link, "onFacebookSuccess:Error>", onFacebookSuccess, true},
+    {Leaderboard, "onLeaderboardSuccess:Error>", onLeaderboardSuccess, true},
+    {Gifts, "onGiftRetrieveSuccess:Error>", onGiftRetrieveSuccess},
+    {QueryKind::Answer::FriendProgress, "onFriendProgressSuccess:Error>", onFriendProgressSuccess},
 };
 
 } // namespace
@@ -187,15 +199,16 @@ Verdict readAnswer(QueryKind::Answer kind, const std::string& text) {
     const Answer answer{.succeeded = member(parsed, "state") == "success",
                         .outcome = asText(member(parsed, "success")).value_or(""),
                         .error = member(parsed, "error"),
-                        .detail = member(parsed, "detail")};
+                        .detail = member(parsed, "detail"),
+                        .text = text};
 
     if (!parsed.is_object() || (answer.succeeded && reader.needsDetail && answer.detail.is_null())) {
-        ServerQuery::log("Failed to parse: " + text.substr(0, MAX_MESSAGE_BYTES));
+        logAnswer("Failed to parse: ", text);
         // Friends' progress is fetched so often that no one fetch is worth holding up the queue for.
         return kind == QueryKind::Answer::FriendProgress ? Verdict::Done : Verdict::Unreadable;
     }
     if (!answer.succeeded)
-        ServerQuery::log(reader.name + ":Error>" + text.substr(0, MAX_MESSAGE_BYTES));
+        logAnswer(reader.refusal, text);
     return reader.read(answer);
 }
 

@@ -32,7 +32,7 @@ void QueryPump::watchGateway() {
 void QueryPump::attemptConnection() {
     if (m_gateway.empty())
         return;
-    if (!reachable()) {
+    if (!bConnectionAvailable()) {
         m_nextConnection.start(CONNECTION_RETRY_DELAY);
         return;
     }
@@ -44,7 +44,7 @@ void QueryPump::attemptConnection() {
 }
 
 void QueryPump::flush() {
-    if (!reachable() || !m_server || m_state.queriesInProcess)
+    if (!bConnectionAvailable() || !m_server || m_state.queriesInProcess)
         return;
     openSendingWindow();
     sendQuery();
@@ -61,7 +61,7 @@ void QueryPump::openSendingWindow() {
 }
 
 void QueryPump::sendQuery() {
-    if (!reachable() || m_callOutstanding) {
+    if (!bConnectionAvailable() || currentQuery) {
         m_nextAttempt.start(ATTEMPT_DELAY);
         return;
     }
@@ -87,19 +87,21 @@ void QueryPump::call(const Query& query, bool queued) {
     const auto onResult = [this, query, queued](const std::string& result) {
         onAnswer(query, queued, readAnswer(findQueryKind(query.query)->answer, result));
     };
-    const auto onFault = [this, query, queued](const std::string&) {
-        ServerQuery::log("ServerQuery: Failed to connect with server");
-        ServerQuery::log("Query: " + query.query);
-        // If the whole gateway is gone, the next flushes must not count against this query.
-        m_monitor->probe();
-        onAnswer(query, queued, Verdict::Unreadable);
-    };
-    m_callOutstanding = true;
+    const auto onFault = [this, query, queued](const std::string&) { onQueryFailure(query, queued); };
+    currentQuery = true;
     m_server->call(query, {onResult, onFault});
 }
 
+void QueryPump::onQueryFailure(const Query& query, bool queued) {
+    ServerQuery::log("ServerQuery: Failed to connect with server");
+    ServerQuery::log("Query: " + query.query);
+    // If the whole gateway is gone, the next flushes must not count against this query.
+    m_monitor->probe();
+    onAnswer(query, queued, Verdict::Unreadable);
+}
+
 void QueryPump::onAnswer(const Query& query, bool queued, Verdict verdict) {
-    m_callOutstanding = false;
+    currentQuery = false;
     const bool done = verdict == Verdict::Done || verdict == Verdict::DoneButGarbled;
     if (queued && done)
         remove(query);

@@ -23,11 +23,12 @@ public:
     void log(const std::string& text);
 
 private:
-    bool reachable() const { return m_monitor && m_monitor->available(); }
+    bool bConnectionAvailable() const { return m_monitor && m_monitor->available(); }
     void openSendingWindow();
     void sendQuery();
     // `queued` is false for the one call that no record stands for: asking again for a garbled account.
     void call(const Query& query, bool queued);
+    void onQueryFailure(const Query& query, bool queued);
     void onAnswer(const Query& query, bool queued, Verdict verdict);
     void remove(const Query& query);
     // Counts a failure of the head. True when it was one too many, and sending rests until the next flush.
@@ -38,7 +39,7 @@ private:
     ServerQuery::State& m_state;
     std::optional<ReachabilityMonitor> m_monitor;
     std::optional<ZumbaryServer> m_server; // once connected
-    bool m_callOutstanding = false;
+    bool currentQuery = false;             // a call is outstanding
     int m_headFailures = 0;
     int m_accountRetries = 0;
     Timer m_nextConnection{*this, [this] { attemptConnection(); }};

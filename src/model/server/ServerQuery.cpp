@@ -19,6 +19,11 @@ int accountID() {
     return player().GetPlayerSaveData().iPlayerID;
 }
 
+GiftReceipt receiptFor(const GiftDetails& gift) {
+    return {player().GetPlayerSaveData().sFacebookID, gift.friendID,
+            gift.isHoney() ? SERVER_GIFT_HONEY : SERVER_GIFT_COINS};
+}
+
 } // namespace
 
 ServerQuery::ServerQuery(std::string gatewayAddress)
@@ -47,6 +52,13 @@ void ServerQuery::beginLinkAttempt() {
 bool ServerQuery::isQueued(std::string_view kind) {
     return std::ranges::any_of(player().getServerQueries(),
                                [kind](const Query& queued) { return queued.query == kind; });
+}
+
+bool ServerQuery::isReceiptQueued(const GiftDetails& gift) {
+    return std::ranges::any_of(player().getServerQueries(), [receipt = receiptFor(gift)](const Query& queued) {
+        return queued.query == QUERY_TYPE_GIFTACCEPT &&
+               std::ranges::count(std::get<std::vector<GiftReceipt>>(queued.fields.at("gifts")), receipt) > 0;
+    });
 }
 
 void ServerQuery::addServerQuery(Query query) {
@@ -167,8 +179,7 @@ void ServerQuery::sendGetUserGifts(const std::string& socialID) {
 void ServerQuery::sendFriendGiftAccept(const std::vector<GiftDetails>& gifts) {
     std::vector<GiftReceipt> receipts;
     for (const GiftDetails& gift : gifts)
-        receipts.push_back({player().GetPlayerSaveData().sFacebookID, gift.friendID,
-                            gift.isHoney() ? SERVER_GIFT_HONEY : SERVER_GIFT_COINS});
+        receipts.push_back(receiptFor(gift));
     addServerQuery({QUERY_TYPE_GIFTACCEPT, {{"gifts", receipts}}});
 }
 

@@ -55,6 +55,8 @@ public:
     // Forgets how the last link attempt, its question and its retrieval ended. Call it before anyone polls a new one.
     static void beginLinkAttempt();
     static bool isQueued(std::string_view kind);
+    // The player has dealt with this gift, but the server has yet to hear of it.
+    static bool isReceiptQueued(const GiftDetails& gift);
 
     static void sendCreateAccount();
     static void sendCheckStatus(int accountID, int session);
