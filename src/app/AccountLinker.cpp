@@ -13,16 +13,18 @@ namespace {
 constexpr int FACEBOOK_TIMEOUT_TOTAL = 20; // Looks at the link's state, after the first.
 constexpr double RETRIEVAL_TIME_LIMIT = 7;
 
+std::ptrdiff_t queriesAheadOfLink() {
+    const std::vector<Query>& queue = ZumbaryPlayer::RetInstance().getServerQueries();
+    return std::ranges::find(queue, QUERY_TYPE_LINKFACEBOOK.str(), &Query::query) - queue.begin();
+}
+
 } // namespace
 
 AccountLinker::AccountLinker(MenuController& controller)
-    : m_controller(controller),
-      m_step(controller),
-      m_friends(controller),
-      m_reportRetrieveFailure(controller, [this] { fail(); }) {}
+    : m_controller(controller), m_step(controller), m_friends(controller), m_giveUp(controller, [this] { fail(); }) {}
 
 void AccountLinker::linkFacebook() {
-    m_reportRetrieveFailure.cancel();
+    m_giveUp.cancel();
     ServerQuery::beginLinkAttempt();
     showHolding(m_controller, TextLibrary::FACEBOOK_MESSAGE_RETRIEVING);
     FacebookConnection::requestProfile();
@@ -39,15 +41,24 @@ void AccountLinker::checkForFacebookProfile() {
     facebookLinkTimeout = 0;
     ZumbaryPlayer::RetInstance().setPlayerName(profile.name);
     ServerQuery::sendLinkFacebook(profile.id, profile.name);
-    m_step.start(
-        [this] {
-            return ServerQuery::state().facebookLinkState != ServerQuery::STATE_FACEBOOK_LINK_WAITING ||
-                   ++facebookLinkTimeout > FACEBOOK_TIMEOUT_TOTAL;
-        },
-        [this] { checkForFBLinkSuccess(); });
+    m_queriesAhead = queriesAheadOfLink();
+    m_giveUp.start(HOLDING_TIME_LIMIT);
+    m_step.start([this] { return linkSettled(); }, [this] { checkForFBLinkSuccess(); });
+}
+
+// The queries ahead of the link go out a second apart. The count is for a server that does not answer,
+// so it starts afresh whenever one of them has left. Even so, the wait ends with the holding pop-up.
+bool AccountLinker::linkSettled() {
+    if (const auto ahead = queriesAheadOfLink(); ahead < m_queriesAhead) {
+        m_queriesAhead = ahead;
+        facebookLinkTimeout = 0;
+    }
+    return ServerQuery::state().facebookLinkState != ServerQuery::STATE_FACEBOOK_LINK_WAITING ||
+           ++facebookLinkTimeout > FACEBOOK_TIMEOUT_TOTAL;
 }
 
 void AccountLinker::checkForFBLinkSuccess() {
+    m_giveUp.cancel();
     switch (ServerQuery::state().facebookLinkState) {
     case ServerQuery::STATE_FACEBOOK_LINK_SUCCESS:
         finish();
@@ -74,7 +85,7 @@ void AccountLinker::checkRetrieveAccountConfirmation() {
     const ServerQuery::State& state = ServerQuery::state();
     ZumbaryPlayer::RetInstance().setFacebookID(m_socialId);
     ServerQuery::sendRetrieveExistingAccount();
-    m_reportRetrieveFailure.start(RETRIEVAL_TIME_LIMIT);
+    m_giveUp.start(RETRIEVAL_TIME_LIMIT);
     m_step.startAfter(
         Poll::USUAL_INTERVAL, [&state] { return state.detailsRetrieved || state.retrievedAccountDetails; },
         [this] { checkForRetrieveAccountSuccess(); });
@@ -89,7 +100,7 @@ void AccountLinker::checkForRetrieveAccountSuccess() {
 
 void AccountLinker::finish() {
     m_step.cancel();
-    m_reportRetrieveFailure.cancel();
+    m_giveUp.cancel();
     Constants::initialFBLogin = false;
     hideHolding(m_controller);
 }

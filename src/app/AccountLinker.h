@@ -20,6 +20,7 @@ public:
 
 private:
     void checkForFacebookProfile();
+    bool linkSettled();
     void checkForFBLinkSuccess();
     void checkRetrieveAccountConfirmation();
     void checkForRetrieveAccountSuccess();
@@ -29,9 +30,10 @@ private:
     MenuController& m_controller;
     Poll m_step;
     Poll m_friends;
-    Timer m_reportRetrieveFailure;
+    Timer m_giveUp;
     std::string m_socialId;
     int facebookLinkTimeout = 0;
+    std::ptrdiff_t m_queriesAhead = 0;
 };
 
 } // namespace zumbary

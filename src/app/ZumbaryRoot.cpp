@@ -14,11 +14,10 @@
 #include "model/services/ScoresAndAwards.h"
 #include "model/services/ZumbaryFlurry.h"
 #include "platform/Platform.h"
+#include "ui/Requests.h"
 
 namespace zumbary {
 namespace {
-
-constexpr double HOLDING_TIME_LIMIT = 20;
 
 void awardAchievement(const AchievementsSaveData& progress) {
     if (const AchievementInfo* info = Constants::findAchievement(progress.sRef))

@@ -10,6 +10,9 @@ namespace zumbary {
 
 class DisplayObject;
 
+// Seconds after which a holding pop-up that nobody has hidden goes by itself.
+inline constexpr double HOLDING_TIME_LIMIT = 20;
+
 // EVENT_CHANGE_MENU, with a std::string.
 void requestMenu(DisplayObject& from, std::string_view menuRef);
 // EVENT_CREATE_OVERLAY, with the request. It is dropped while another dialog is open.

@@ -44,4 +44,11 @@ std::string FlowFixture::play(std::string_view script) {
     return printed.str();
 }
 
+std::vector<std::string> FlowFixture::logged(std::string_view start) {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(game().platform().logLines(), std::back_inserter(lines),
+                         [start](const std::string& line) { return line.starts_with(start); });
+    return lines;
+}
+
 } // namespace zumbary

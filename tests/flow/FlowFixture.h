@@ -32,6 +32,8 @@ protected:
     std::string play(std::string_view script);
     bool showsText(std::string text) { return game().shows(Target::text(std::move(text))); }
     bool showsName(std::string name) { return game().shows(Target::named(std::move(name))); }
+    // The lines of this run's log that begin so.
+    std::vector<std::string> logged(std::string_view start);
 
     const TempFolder& dataFolder() const { return m_dataFolder; }
 

@@ -2,6 +2,7 @@
 // only one game at a time.
 #include "flow/LevelFixture.h"
 #include "gateway/TestGateway.h"
+#include "model/server/ServerQuery.h"
 
 #include <gmock/gmock.h>
 
@@ -49,13 +50,6 @@ protected:
         game().wait(3);
         ASSERT_TRUE(game().waitUntil([] { return player().getServerQueries().empty(); }));
     }
-    std::vector<std::string> logged(std::string_view prefix) {
-        std::vector<std::string> lines;
-        for (const std::string& line : game().platform().logLines())
-            if (line.starts_with(prefix))
-                lines.push_back(line.substr(prefix.size()));
-        return lines;
-    }
 
     TestGateway gateway;
 };
@@ -73,6 +67,21 @@ TEST_F(OnlinePlayTest, AFirstStartGetsOneAccountAndItsStoryWaitsForTheLink) {
     const auto server = gateway.server();
     ASSERT_THAT(server->accounts, ElementsAre(testing::Key(player().GetPlayerSaveData().iPlayerID)));
     EXPECT_EQ(server->findPlayer("11")->coins, 1350);
+}
+
+TEST_F(OnlinePlayTest, ALinkWaitsItsTurnBehindTheReportsOfALongSpellOfPlay) {
+    gateway.server()->addPlayer("11", "Ada");
+    useSocial(ADA);
+    enterMap();
+    waitForServer();
+    for (int level = 0; level < LEVELS_PER_ISLAND; ++level)
+        ServerQuery::sendUpdateLevelScore(level, 1000);
+    play(R"(tap @settingsButton
+            tap "Connect"
+            tap "Yes")");
+    waitForServer();
+    EXPECT_TRUE(player().isLinked());
+    EXPECT_FALSE(showsText(TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT));
 }
 
 TEST_F(OnlinePlayTest, ARequestForCoinsComesBackAsAGift) {
@@ -154,7 +163,6 @@ TEST_F(OnlinePlayTest, AFriendsPlayShowsAsAFaceOnTheMapAndARowOnTheLeaderboard) 
 
     join("ada", ADA, TEST_LEVEL + 2);
     comeBack("ada", ADA);
-    comeBack("ada", ADA);
     for (const char* face : {"playerFace", "friendFace"})
         game().expect(Target::named(face));
     play("tap @level4\nexpect \"Bea\"");
@@ -194,11 +202,13 @@ TEST_P(GameServiceTest, OnlyAndroidHearsOfRetrievedAchievementsAndTheTotalScore)
     openResults();
 
     if (isAndroid)
-        EXPECT_THAT(logged("game service: "), ElementsAre("sign in", StartsWith("unlock"), StartsWith("score 700")));
+        EXPECT_THAT(logged("game service: "),
+                    ElementsAre(EndsWith("sign in"), HasSubstr("unlock"), HasSubstr("score 700")));
     else
         EXPECT_THAT(logged("game service: "), IsEmpty());
-    EXPECT_THAT(logged("analytics: "), IsSupersetOf({R"(Swap_User {"newuser":1,"olduser":2})", R"(user "1")",
-                                                     R"(Level_Started {"level":5})"}));
+    EXPECT_THAT(logged("analytics: Swap_User"), ElementsAre(EndsWith(R"({"newuser":1,"olduser":2})")));
+    EXPECT_THAT(logged("analytics: user").back(), EndsWith(R"("1")"));
+    EXPECT_THAT(logged("analytics: Level_Started"), ElementsAre(EndsWith(R"({"level":5})")));
     EXPECT_THAT(logged("analytics: Level_Completed_Success "), ElementsAre(HasSubstr(R"("totalscore":700)")));
 }
 

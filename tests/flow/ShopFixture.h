@@ -51,14 +51,6 @@ protected:
         }
         game().wait(0.1);
     }
-
-    // The lines of this run's log that begin so.
-    std::vector<std::string> logged(std::string_view start) {
-        std::vector<std::string> lines;
-        std::ranges::copy_if(game().platform().logLines(), std::back_inserter(lines),
-                             [start](const std::string& line) { return line.starts_with(start); });
-        return lines;
-    }
 };
 
 } // namespace zumbary
