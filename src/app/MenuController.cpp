@@ -2,6 +2,7 @@
 
 #include "app/Factories.h"
 #include "catalogue/Constants.h"
+#include "dialogs/LevelOverlay.h"
 #include "engine/Engine.h"
 #include "model/levels/LevelData.h"
 #include "model/profile/DailyCheck.h"
@@ -164,6 +165,8 @@ void MenuController::hideLoadingBanner() {
 
 void MenuController::clearOverlay() {
     const bool linked = ZumbaryPlayer::RetInstance().isLinked();
+    // Rebuilding would throw away a level that is being played, or whose results are still to be stored.
+    const bool levelUnderWay = isOn(Constants::MENU_GAME) && !dynamic_cast<const LevelOverlay*>(overlay());
     if (m_OverlayContainer.discard()) {
         if (linked)
             m_news.updateServerInfo();
@@ -172,7 +175,7 @@ void MenuController::clearOverlay() {
     }
 
     const bool invite = std::exchange(Constants::showInviteOverlay, false);
-    if (std::exchange(ServerQuery::state().retrievedAccountDetails, std::nullopt)) {
+    if (std::exchange(ServerQuery::state().retrievedAccountDetails, std::nullopt) && !levelUnderWay) {
         // The screen shows progress that is out of date.
         m_news.stopUpdating();
         if (screen())

@@ -185,6 +185,22 @@ TEST_F(OnlinePlayTest, AGatewayThatVanishesInMidCallLosesNoQuery) {
     EXPECT_THAT(gateway.server()->gifts, ElementsAre(FieldsAre("22", "11", "Ada", SERVER_GIFT_COINS, -50)));
 }
 
+TEST_F(OnlinePlayTest, AnAccountThatArrivesDuringALevelCostsNeitherTheLevelNorItsScore) {
+    join("ada", ADA);
+    ++gateway.server()->findPlayer("11")->session; // As if another device had played since.
+    gateway.stop();
+    play("restart");
+    enterMap();
+    play("tap @CloseButton");
+    startLevel(textLevel({". . . . . . R R"}));
+    gateway.start();
+    ASSERT_TRUE(game().waitUntil([] { return ServerQuery::state().detailsRetrieved; }));
+
+    winLevel();
+    openResults();
+    EXPECT_GT(player().GetLevelSaveData(TEST_LEVEL).iHighScore, 0);
+}
+
 class GameServiceTest : public OnlinePlayTest, public WithParamInterface<std::string> {};
 
 TEST_P(GameServiceTest, OnlyAndroidHearsOfRetrievedAchievementsAndTheTotalScore) {

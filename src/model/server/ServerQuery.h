@@ -33,7 +33,7 @@ public:
         std::string retrieveAccountID;              // the account that owns the player's social id already
         bool detailsRetrieved = false;              // a retrieval has been answered
         // The server's copy of the progress, once merged. Any value, also an empty one, has the screen
-        // rebuilt when the open dialog closes.
+        // rebuilt when the open dialog closes, unless a level is under way.
         std::optional<std::string> retrievedAccountDetails;
         int retrievingLeaderboardLevel = -1;
         bool leaderboardSuccess = false; // that level's record holds the lists asked for
