@@ -168,8 +168,7 @@ void EndCeremonyOverlay::addButtons(bool inTutorial) {
 }
 
 void EndCeremonyOverlay::addLeaderboard() {
-    // Reloading the game screen for a retrieved account would start this level over.
-    m_leaderboard = &add<LeaderboardPanel>([] { ServerQuery::state().retrievedAccountDetails.reset(); });
+    m_leaderboard = &add<LeaderboardPanel>();
     placeAt(*m_leaderboard, framePoint(0.5, MIDDLE_Y));
     m_leaderboard->setVisible(false);
     if (!m_won)

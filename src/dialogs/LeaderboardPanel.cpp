@@ -25,10 +25,9 @@ int activeLevel() {
 
 } // namespace
 
-LeaderboardPanel::LeaderboardPanel(Callback onRetrieved)
+LeaderboardPanel::LeaderboardPanel()
     : m_board(add<Leaderboard>()),
       m_connectButton(add<FBIncentive>(TextLibrary::FACEBOOK_CONNECT)),
-      m_onRetrieved(std::move(onRetrieved)),
       m_connect(
           *this, [this](SocialConnect::Result result) { connectEnded(result); }, CONNECT_PACE) {
     m_board.Init();
@@ -60,15 +59,12 @@ void LeaderboardPanel::offerConnect(bool offered) {
 }
 
 void LeaderboardPanel::connectEnded(SocialConnect::Result result) {
-    if (result == SocialConnect::Result::Linked) {
+    if (result == SocialConnect::Result::Linked)
         requestListsAfterFriends();
-    } else if (result == SocialConnect::Result::Retrieved) {
-        if (m_onRetrieved)
-            m_onRetrieved();
+    else if (result == SocialConnect::Result::Retrieved)
         requestLists();
-    } else {
+    else
         offerConnect(true);
-    }
 }
 
 // The server knows no friends of a newly linked player until the screen controller has told it. That

@@ -14,8 +14,7 @@ class Leaderboard;
 
 class LeaderboardPanel final : public Sprite {
 public:
-    // `onRetrieved` hears that connecting has merged an existing account into the profile.
-    explicit LeaderboardPanel(Callback onRetrieved = {});
+    LeaderboardPanel();
 
     // What the Connect button does.
     void connect();
@@ -33,7 +32,6 @@ private:
 
     Leaderboard& m_board;
     Button& m_connectButton;
-    Callback m_onRetrieved;
     SocialConnect m_connect;
     Poll m_friends{*this};
     int piLeaderboardCheckCount = 0; // Shared by all the requests that are being waited for.
