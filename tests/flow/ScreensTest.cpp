@@ -34,7 +34,8 @@ TEST_P(EveryDeviceTest, TheTitleWaitsForPlayAndEachChangeOfScreenShowsATip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDeviceTest,
-                         Values("desktop", "iphone4", "iphone5", "ipad3", "android-480x800", "android-1080x1920"));
+                         Values("desktop", "iphone4", "iphone5", "ipad3", "android-480x800", "android-1080x1600",
+                                "android-1080x1920"));
 
 TEST_F(ScreensTest, OnlyTheFirstPressOnTheTitleCounts) {
     play("expect @playbutton\nwait 2");

@@ -41,21 +41,16 @@ constexpr int SECONDS_PER_RUN_SECOND = 50;
 
 } // namespace
 
-void LevelEnding::then(double seconds, Step step) {
-    m_next = step;
-    m_nextStep.start(seconds);
-}
-
 void LevelEnding::cancel() {
-    m_nextStep.cancel();
+    m_steps.cancel();
     m_bOutroActive = false;
 }
 
 bool LevelEnding::onTap() {
-    const bool talking = m_next == &LevelEnding::takeBreath || m_next == &LevelEnding::countSwaps;
-    if (!m_bOutroActive || !talking || !m_screen.speechBubble.bActive())
+    const bool talking = m_steps.nextIs(&LevelEnding::takeBreath) || m_steps.nextIs(&LevelEnding::countSwaps);
+    if (!talking || !m_screen.speechBubble.bActive())
         return false;
-    (this->*m_next)();
+    m_steps.runNext();
     return true;
 }
 
@@ -81,11 +76,11 @@ void LevelEnding::LevelOutro(bool won) {
     reportTotalScore(m_game, total);
     ZumbaryFlurry::levelComplete(m_game.activeLevel() + 1, m_screen.score.GetScore(), total, won,
                                  m_game.input().methodName());
-    then(LINE_STEP, &LevelEnding::takeBreath);
+    m_steps.then(LINE_STEP, &LevelEnding::takeBreath);
 }
 
 void LevelEnding::takeBreath() {
-    then(BREATH, &LevelEnding::countSwaps);
+    m_steps.then(BREATH, &LevelEnding::countSwaps);
 }
 
 void LevelEnding::countSwaps() {
@@ -98,13 +93,13 @@ void LevelEnding::countSwaps() {
     if (swaps == 0)
         award(m_game, AchievementRef::All_Swapped_Out);
     if (!m_bLevelSuccess)
-        return then(AFTER_SWAPS_LOST, &LevelEnding::countTime);
+        return m_steps.then(AFTER_SWAPS_LOST, &LevelEnding::countTime);
 
     if (!counter.GetSwapsUsed())
         award(m_game, AchievementRef::No_Swaps);
     counter.ClearSwaps(SWAP_CLEAR_SPEED);
     m_screen.score.AddScore(swaps * SWAP_VALUE, swaps * SWAP_CLEAR_SPEED);
-    then(swaps * SWAP_CLEAR_SPEED + AFTER_SWAPS_WON, &LevelEnding::countTime);
+    m_steps.then(swaps * SWAP_CLEAR_SPEED + AFTER_SWAPS_WON, &LevelEnding::countTime);
 }
 
 void LevelEnding::countTime() {
@@ -129,7 +124,7 @@ void LevelEnding::countTime() {
         }
     }
     award(m_game, AchievementRef::Veteran, shots);
-    then(runSeconds + BEFORE_RESULTS, &LevelEnding::PresentGameOverCeremony);
+    m_steps.then(runSeconds + BEFORE_RESULTS, &LevelEnding::PresentGameOverCeremony);
 }
 
 void LevelEnding::PresentGameOverCeremony() {
@@ -159,19 +154,19 @@ void LevelEnding::GameOverResumeGame(bool replay) {
     if (replay)
         return m_game.ReloadLevel();
     m_game.returnToStart();
-    then(RETURN_STEP, &LevelEnding::hideBoard);
+    m_steps.then(RETURN_STEP, &LevelEnding::hideBoard);
 }
 
 void LevelEnding::hideBoard() {
     m_screen.grid.HideGrid();
-    then(BOARD_SCROLL_TIME, &LevelEnding::moveOn);
+    m_steps.then(BOARD_SCROLL_TIME, &LevelEnding::moveOn);
 }
 
 void LevelEnding::moveOn() {
     if (m_bLevelSuccess)
         LevelData::RetInstance().NextIslandLevel();
     m_bOutroActive = false;
-    then(BREATH, &LevelEnding::showLevelOverlay);
+    m_steps.then(BREATH, &LevelEnding::showLevelOverlay);
 }
 
 void LevelEnding::showLevelOverlay() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "level/LevelPart.h"
+#include "level/play/Steps.h"
 
 namespace zumbary {
 
@@ -20,9 +21,6 @@ public:
     bool onTap();
 
 private:
-    using Step = void (LevelEnding::*)();
-
-    void then(double seconds, Step step);
     void LevelOutro(bool won);
     void takeBreath();
     void countSwaps();
@@ -34,8 +32,7 @@ private:
     void moveOn();
     void showLevelOverlay();
 
-    Step m_next = nullptr;
-    Timer m_nextStep{*this, [this] { (this->*m_next)(); }};
+    Steps<LevelEnding> m_steps{*this};
     bool m_bOutroActive = false;
     bool m_bLevelSuccess = false;
 };

@@ -47,46 +47,41 @@ constexpr double BREATH = 0.5;
 } // namespace
 
 void LevelIntroduction::startAfter(double seconds) {
-    then(seconds, &LevelIntroduction::scrollBoard);
+    m_steps.then(seconds, &LevelIntroduction::scrollBoard);
 }
 
 void LevelIntroduction::cancel() {
-    m_nextStep.cancel();
+    m_steps.cancel();
     m_powerUpLine.cancel();
     m_feature = nullptr;
     m_bIntroActive = false;
-}
-
-void LevelIntroduction::then(double seconds, Step step) {
-    m_next = step;
-    m_nextStep.start(seconds);
 }
 
 bool LevelIntroduction::onTap() {
     if (!m_bIntroActive)
         return false;
     if (m_screen.speechBubble.bActive()) {
-        (this->*m_next)();
+        m_steps.runNext();
         return true;
     }
     if (!m_feature || !m_game.guide().acceptsTap())
         return false;
     m_game.guide().hideBubble();
-    then(SpeechBubble::SPEECHBUBBLE_ANIMATE_TIME, &LevelIntroduction::takeBreath);
+    m_steps.then(SpeechBubble::SPEECHBUBBLE_ANIMATE_TIME, &LevelIntroduction::takeBreath);
     return true;
 }
 
 void LevelIntroduction::scrollBoard() {
     m_bIntroActive = true;
     const bool scrolled = m_screen.grid.ScrollingCheck(true) > 0;
-    then(scrolled ? BOARD_SCROLL_TIME : 0,
-         m_game.tutorial().isFirstLesson() ? &LevelIntroduction::dealFlowers : &LevelIntroduction::getSet);
+    m_steps.then(scrolled ? BOARD_SCROLL_TIME : 0,
+                 m_game.tutorial().isFirstLesson() ? &LevelIntroduction::dealFlowers : &LevelIntroduction::getSet);
 }
 
 void LevelIntroduction::getSet() {
     m_screen.speechBubble.ShowSpeechBubble(GAME_RUDU_START_01, GET_SET_LINE);
     m_feature = chooseNewFeature();
-    then(GET_SET_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
+    m_steps.then(GET_SET_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
 }
 
 const NewFeature* LevelIntroduction::chooseNewFeature() const {
@@ -110,16 +105,16 @@ void LevelIntroduction::NewFeatureIntro() {
         m_screen.speechBubble.HideSpeechBubble();
         m_powerUpLine.start(POWER_UP_LINE_DELAY,
                             [this, &feature] { m_game.guide().bubble().ShowSpeechBubble(feature.line, FEATURE_LINE); });
-        return then(POWER_UP_STEP, &LevelIntroduction::takeBreath);
+        return m_steps.then(POWER_UP_STEP, &LevelIntroduction::takeBreath);
     }
     m_screen.speechBubble.ShowSpeechBubble(feature.line, FEATURE_LINE);
     m_feature = feature.nextLine;
-    then(FEATURE_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
+    m_steps.then(FEATURE_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
 }
 
 void LevelIntroduction::takeBreath() {
     m_feature = nullptr;
-    then(BREATH, &LevelIntroduction::dealFlowers);
+    m_steps.then(BREATH, &LevelIntroduction::dealFlowers);
 }
 
 void LevelIntroduction::dealFlowers() {
@@ -127,7 +122,7 @@ void LevelIntroduction::dealFlowers() {
     m_game.ammunition().InitProjectile();
     m_game.honeyCells().start();
     m_bIntroActive = false;
-    then(BREATH, &LevelIntroduction::startPlay);
+    m_steps.then(BREATH, &LevelIntroduction::startPlay);
 }
 
 void LevelIntroduction::startPlay() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "level/LevelPart.h"
+#include "level/play/Steps.h"
 
 namespace zumbary {
 
@@ -20,9 +21,6 @@ public:
     bool onTap();
 
 private:
-    using Step = void (LevelIntroduction::*)();
-
-    void then(double seconds, Step step);
     void scrollBoard();
     void getSet();
     void NewFeatureIntro();
@@ -31,8 +29,7 @@ private:
     void startPlay();
     const NewFeature* chooseNewFeature() const;
 
-    Step m_next = nullptr;
-    Timer m_nextStep{*this, [this] { (this->*m_next)(); }};
+    Steps<LevelIntroduction> m_steps{*this};
     Timer m_powerUpLine{*this};
     const NewFeature* m_feature = nullptr; // Being introduced.
     bool m_bIntroActive = false;
