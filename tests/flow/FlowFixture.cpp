@@ -1,6 +1,5 @@
 #include "flow/FlowFixture.h"
 
-#include "model/Model.h"
 #include "playtest/driver/Script.h"
 
 #include <sstream>
@@ -17,14 +16,7 @@ void FlowFixture::prepareSave(const std::function<void(ZumbaryPlayer&)>& change)
         options.epochSeconds = m_game->platform().clock().epochMs() / 1000;
         m_game.reset();
     }
-    HeadlessPlatform platform({.dataDir = options.game.dataDir});
-    platform.clock().setEpochMs(options.epochSeconds * 1000);
-    const Engine engine(platform, options.seed);
-    const Model model;
-    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
-    player.LoadGameData();
-    change(player);
-    player.saveNow();
+    zumbary::prepareSave(options, change);
 }
 
 void FlowFixture::useSocial(std::string_view json) {

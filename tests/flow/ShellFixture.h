@@ -6,6 +6,7 @@
 #include "catalogue/Constants.h"
 #include "flow/FlowFixture.h"
 #include "model/profile/DailyCheck.h"
+#include "playtest/driver/Whereabouts.h"
 #include "ui/LoadingBanner.h"
 #include "ui/Requests.h"
 
@@ -27,9 +28,7 @@ protected:
     static ZumbaryPlayer& player() { return ZumbaryPlayer::RetInstance(); }
     static bool bannerUp() { return LoadingBanner::get().visible(); }
 
-    MenuController& controller() {
-        return dynamic_cast<MenuController&>(dynamic_cast<Sprite&>(game().stage().tree().childAt(0)).childAt(0));
-    }
+    MenuController& controller() { return *screenController(game().stage()); }
     void waitForScreen(std::string_view menuRef) {
         ASSERT_TRUE(game().waitUntil([] { return !bannerUp(); }));
         ASSERT_EQ(controller().screen()->name(), menuRef);

@@ -1,7 +1,9 @@
 #include "desktop/CommandLine.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Script.h"
 #include "playtest/levels/LevelsCommand.h"
+#include "playtest/monkey/MonkeyRun.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +34,24 @@ void addScriptCommand(CLI::App& parent, const PlaytestOptions& options) {
     });
 }
 
+void addCampaignCommand(CLI::App& parent, const PlaytestOptions& options) {
+    parent.add_subcommand("campaign", "Play the whole game from its first start")->callback([&options] {
+        playCampaign(options, std::cout);
+    });
+}
+
+void addMonkeyCommand(CLI::App& parent, const PlaytestOptions& options) {
+    CLI::App& command = *parent.add_subcommand("monkey", "Touch at random, and fail if the game breaks or gets stuck");
+    const auto run = std::make_shared<MonkeyOptions>();
+    command.add_option("--minutes", run->minutes, "Game time to play")->type_name("M")->check(CLI::PositiveNumber);
+    command.add_flag("--online", run->online, "Play with the stand-ins and against a gateway that misbehaves");
+    command.add_flag("--reach-all", run->mustReachAll, "Also fail if a screen or a dialog is never reached");
+    command.add_flag("--trace", run->trace, "Print every move");
+    command.add_option("--shot", run->shot, "Where to write a picture of the screen after a failure")
+        ->type_name("FILE.png");
+    command.callback([run, &options] { runMonkey(options, *run, std::cout); });
+}
+
 } // namespace
 } // namespace zumbary
 
@@ -44,6 +64,8 @@ int main(int argc, char** argv) {
     zumbary::PlaytestOptions options{.log = &std::cerr};
     zumbary::addPlaytestOptions(command, options);
     zumbary::addScriptCommand(command, options);
+    zumbary::addCampaignCommand(command, options);
+    zumbary::addMonkeyCommand(command, options);
     zumbary::addLevelsCommand(command);
     return zumbary::runCommand(command, argc, argv);
 }

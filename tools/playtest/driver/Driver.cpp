@@ -56,6 +56,13 @@ Point Driver::locate(const Target& target) {
     return *point;
 }
 
+bool Driver::tapIfShown(const Target& target) {
+    const auto point = touchPointOf(target);
+    if (point)
+        drag(*point, *point, 0);
+    return point.has_value();
+}
+
 void Driver::drag(Point from, Point to, double seconds) {
     touch(TouchPhase::Began, from);
     const long frames = std::max(1L, HeadlessPlatform::framesIn(seconds));

@@ -32,6 +32,8 @@ public:
     // Waits for the target to be on screen, at rest and able to take the touch. Of several, the first drawn.
     Point locate(const Target& target);
     void tap(const Target& target) { tap(locate(target)); }
+    // Taps within one frame, and only if the target can take the touch just now.
+    bool tapIfShown(const Target& target);
     void drag(Point from, Point to, double seconds);
     void key(Key key);
     void background();
@@ -40,6 +42,8 @@ public:
     // Waits for the target to be on screen.
     void expect(const Target& target);
     bool shows(const Target& target);
+    // Where a touch would reach the target just now, if anywhere.
+    std::optional<Point> touchPointOf(const Target& target);
     std::vector<std::string> texts();
     // The first object of a class that is on screen; null if there is none.
     template <class T>
@@ -49,9 +53,6 @@ public:
                 return found;
         return nullptr;
     }
-
-private:
-    std::optional<Point> touchPointOf(const Target& target);
 };
 
 } // namespace zumbary

@@ -39,6 +39,8 @@ LevelPlayer::LevelPlayer(Driver& game) : m_game(game) {
         throw std::runtime_error("there is no level on screen");
 }
 
+LevelPlayer::LevelPlayer(Driver& game, GameController& level) : m_game(game), m_controller(level) {}
+
 GameController& LevelPlayer::controller() const {
     if (!m_controller)
         throw std::runtime_error("the level has been left");
@@ -60,16 +62,16 @@ void LevelPlayer::loseLevel() {
 }
 
 bool LevelPlayer::waitForTurn() {
-    const auto ready = [this] {
-        if (obey())
-            return false;
-        const GameController& level = controller();
-        return level.ending().isRunning() || (level.takesTouches() && level.shot().mayFire() &&
-                                              !level.tutorial().isWaiting() && !level.hints().isShowing());
-    };
+    const auto ready = [this] { return !obey() && (controller().ending().isRunning() || mayFire()); };
     if (!m_game.waitUntil(ready))
         throw std::runtime_error("the level does not let the player fire");
     return !controller().ending().isRunning();
+}
+
+bool LevelPlayer::mayFire() const {
+    const GameController& level = controller();
+    return level.takesTouches() && level.shot().mayFire() && !level.tutorial().isWaiting() &&
+           !level.hints().isShowing();
 }
 
 bool LevelPlayer::obey() {
@@ -77,19 +79,10 @@ bool LevelPlayer::obey() {
     if (level.ending().isRunning())
         return false;
     if (!level.takesTouches())
-        return tapIfShown(Target::text(TextLibrary::BUTTON_TITLE_NOTHANKS)) || tapTheHand();
+        return m_game.tapIfShown(Target::text(TextLibrary::BUTTON_TITLE_NOTHANKS)) || tapTheHand();
     if (level.tutorial().isWaiting() || level.hints().isShowing())
-        return tapIfShown(Target::text(TextLibrary::BUTTON_TITLE_NEXT)) || (!level.shot().isUnderWay() && tapTheHand());
-    return false;
-}
-
-bool LevelPlayer::tapIfShown(const Target& target) {
-    for (const Sighting& sighting : findOnScreen(m_game.stage(), target)) {
-        if (const auto point = touchPoint(m_game.stage(), sighting)) {
-            tapBriefly(m_game, *point);
-            return true;
-        }
-    }
+        return m_game.tapIfShown(Target::text(TextLibrary::BUTTON_TITLE_NEXT)) ||
+               (!level.shot().isUnderWay() && tapTheHand());
     return false;
 }
 

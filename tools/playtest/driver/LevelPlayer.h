@@ -15,6 +15,7 @@ class LevelPlayer final {
 public:
     // Waits for the game screen.
     explicit LevelPlayer(Driver& game);
+    LevelPlayer(Driver& game, GameController& level);
 
     // Plays until Rudu announces the end of the level, and tells whether it was won. A level that is still
     // loading, or being introduced, is waited for. The ending and its dialogs are left to the caller.
@@ -30,12 +31,13 @@ public:
     // One move of the shot chooser's.
     void takeTurn();
 
+    bool mayFire() const;
+    // Makes the touch that a tutorial or a dialog is waiting for, if there is one to make just now.
+    bool obey();
+
     GameController& controller() const;
 
 private:
-    // Makes the touch that a tutorial or a dialog is waiting for, if there is one to make just now.
-    bool obey();
-    bool tapIfShown(const Target& target);
     bool tapTheHand();
     void swipeTo(double angle);
     Turn turn() const;

@@ -2,8 +2,21 @@
 
 #include "app/ZumbaryApp.h"
 #include "desktop/graphics/PictureFile.h"
+#include "model/Model.h"
+#include "model/profile/ZumbaryPlayer.h"
 
 namespace zumbary {
+
+void prepareSave(const PlaytestOptions& options, const std::function<void(ZumbaryPlayer&)>& change) {
+    HeadlessPlatform platform({.dataDir = options.game.dataDir});
+    platform.clock().setEpochMs(options.epochSeconds * 1000);
+    const Engine engine(platform, options.seed);
+    const Model model;
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    player.LoadGameData();
+    change(player);
+    player.saveNow();
+}
 
 Playtest::Playtest(PlaytestOptions options) : m_options(std::move(options)) {
     if (m_options.game.dataDir.empty())
@@ -43,9 +56,21 @@ Engine& Playtest::engine() {
 void Playtest::step() {
     if (!running())
         return;
+    ++m_frames;
     m_platform->step(engine());
     if (m_platform->quitRequested())
         quit();
+}
+
+void Playtest::explainingFailure(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        std::string report = std::string(error.what()) + "\nTexts on screen:";
+        for (const std::string& shown : texts())
+            report += '\n' + shown;
+        throw std::runtime_error(report);
+    }
 }
 
 void Playtest::shot(const std::filesystem::path& png) {

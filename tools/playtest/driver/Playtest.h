@@ -9,6 +9,7 @@
 namespace zumbary {
 
 class ZumbaryApp;
+class ZumbaryPlayer;
 
 struct PlaytestOptions {
     GameOptions game; // With no data folder named, the playtest has a temporary one.
@@ -16,6 +17,10 @@ struct PlaytestOptions {
     std::int64_t epochSeconds = VirtualClock::DEFAULT_EPOCH_MS / 1000;
     std::ostream* log = nullptr; // Where the platform's log is printed, if anywhere.
 };
+
+// Changes the profile in the options' data folder, or begins one, as an earlier run of the game might have. No game
+// may be running.
+void prepareSave(const PlaytestOptions& options, const std::function<void(ZumbaryPlayer&)>& change);
 
 class Playtest final : public Driver {
 public:
@@ -29,10 +34,17 @@ public:
     // Quits, and starts again on the same data folder after that many seconds away.
     void restart(double secondsAway = 0);
 
+    const std::string& dataFolder() const { return m_options.game.dataDir; }
+
     // The platform of the latest start, also after the game has quit.
     HeadlessPlatform& platform() { return *m_platform; }
     Engine& engine() override;
     void step() override;
+    // The game time of all its runs.
+    double secondsPlayed() const { return m_frames * HeadlessPlatform::FRAME_SECONDS; }
+
+    // Does the work. If that throws, the error is passed on with the texts on screen added to its message.
+    void explainingFailure(const std::function<void()>& work);
 
     Bitmap capture() { return m_platform->capture(engine()); }
     void shot(const std::filesystem::path& png);
@@ -44,6 +56,7 @@ private:
     std::optional<TempFolder> m_ownFolder;
     std::unique_ptr<HeadlessPlatform> m_platform;
     std::unique_ptr<ZumbaryApp> m_app;
+    long m_frames = 0;
 };
 
 } // namespace zumbary

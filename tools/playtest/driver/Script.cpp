@@ -99,14 +99,10 @@ void runScript(Playtest& game, std::istream& script, std::ostream& out) {
     for (std::string text; std::getline(script, text);) {
         ++number;
         try {
-            runLine(game, text, out);
+            game.explainingFailure([&] { runLine(game, text, out); });
         } catch (const std::exception& error) {
             text.erase(0, text.find_first_not_of(" \t"));
-            std::string report = "line " + std::to_string(number) + ": " + text + ": " + error.what();
-            report += "\nTexts on screen:";
-            for (const std::string& shown : game.texts())
-                report += '\n' + shown;
-            throw std::runtime_error(report);
+            throw std::runtime_error("line " + std::to_string(number) + ": " + text + ": " + error.what());
         }
     }
 }
