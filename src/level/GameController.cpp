@@ -64,8 +64,8 @@ PlayScreen& buildScreen(Sprite& parent) {
 } // namespace
 
 GameController::GameController() : m_screen(buildScreen(*this)), m_parts(std::make_unique<Parts>(*this)) {
-    m_screen.pauseButton.onTriggered(*this, [this] { TriggerPause(); });
-    m_screen.frame.SetLoadingCompleteDelegate([this] { LoadingComplete(); });
+    m_screen.m_PauseButton.onTriggered(*this, [this] { TriggerPause(); });
+    m_screen.m_GameBoardBG.SetLoadingCompleteDelegate([this] { LoadingComplete(); });
     delayedCall(*this, SETTLING_TIME, [this] { LoadingComplete(); });
 }
 
@@ -105,11 +105,11 @@ void GameController::LoadLevel() {
     profile().InitLevelData();
     ZumbaryFlurry::levelStarted(iActiveLevel + 1);
 
-    m_screen.launcher.startLevel();
-    m_screen.grid.LoadGrid(currentLevelData);
-    m_screen.score.Reset();
-    m_screen.switchCounter.Init(swapsFor(currentLevelData, ownsUpgrade(Constants::UPGRADE_SWAPSYDOODAH)));
-    m_screen.powerUps.UpdatePowerUpSlots();
+    m_screen.m_Launcher.startLevel();
+    m_screen.m_GameGrid.LoadGrid(currentLevelData);
+    m_screen.m_GameScore.Reset();
+    m_screen.m_SwitchCounter.Init(swapsFor(currentLevelData, ownsUpgrade(Constants::UPGRADE_SWAPSYDOODAH)));
+    m_screen.m_PowerUps.UpdatePowerUpSlots();
 
     if (tutorial().prepareLevel())
         tutorial().startAfter(BOARD_ARRIVAL_TIME);
@@ -122,8 +122,8 @@ void GameController::StartGame() {
     bar().start();
     shot().startLevel();
     if (wearsGear(Constants::CUSTOM_GEAR_07))
-        m_screen.launcher.laser().ShowLaserPowerUp();
-    m_screen.speechBubble.HideSpeechBubble();
+        m_screen.m_Launcher.laser().ShowLaserPowerUp();
+    m_screen.m_SpeechBubble.HideSpeechBubble();
 }
 
 void GameController::stopGame() {
@@ -135,17 +135,17 @@ void GameController::stopGame() {
     honeyCells().cancel();
     shot().ResetProjectile();
     bar().stop();
-    m_screen.launcher.laser().switchOff();
+    m_screen.m_Launcher.laser().switchOff();
 }
 
 void GameController::returnToStart() {
     bar().returnToBottom();
-    m_screen.launcher.returnToRest();
+    m_screen.m_Launcher.returnToRest();
     ammunition().putAway();
 }
 
 void GameController::ReloadLevel() {
-    if (!m_screen.grid.isLoaded())
+    if (!m_screen.m_GameGrid.isLoaded())
         return;
     ending().cancel();
     m_dialogRequest.cancel();
@@ -153,12 +153,12 @@ void GameController::ReloadLevel() {
     m_resultsHandedOver = false;
     stopGame();
 
-    m_screen.speechBubble.HideSpeechBubble();
-    m_screen.grid.ClearGrid();
-    m_screen.grid.HideGrid();
-    m_screen.switchCounter.Reset();
-    m_screen.score.Reset();
-    m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_CHEER);
+    m_screen.m_SpeechBubble.HideSpeechBubble();
+    m_screen.m_GameGrid.ClearGrid();
+    m_screen.m_GameGrid.HideGrid();
+    m_screen.m_SwitchCounter.Reset();
+    m_screen.m_GameScore.Reset();
+    m_screen.m_RuduAnim.changeAnimation(RuduAnimation::RUDU_STATE_CHEER);
     tutorial().lockPowerUps();
     returnToStart();
     m_loadLevel.start(REPLAY_DELAY);
@@ -177,7 +177,7 @@ void GameController::TriggerPause() {
 void GameController::PauseGame(bool pause) {
     if (std::exchange(m_bGamePaused, pause) == pause)
         return;
-    m_screen.pauseButton.setVisible(!pause);
+    m_screen.m_PauseButton.setVisible(!pause);
     if (pause)
         return pauseAllTweens();
     resumeAllTweens();
@@ -186,7 +186,7 @@ void GameController::PauseGame(bool pause) {
 
 void GameController::PauseResumeGame(int code) {
     PauseGame(false);
-    m_screen.powerUps.UpdatePowerUpSlots();
+    m_screen.m_PowerUps.UpdatePowerUpSlots();
     tutorial().onResumed();
     if (code == Constants::PAUSE_DELEGATE_RESTART)
         ReloadLevel();
@@ -208,7 +208,7 @@ void GameController::openDialog(std::string_view ref, RemoveDelegate closed, dou
 }
 
 const Board& GameController::board() const {
-    return m_screen.grid.board();
+    return m_screen.m_GameGrid.board();
 }
 
 RisingBar& GameController::bar() const {

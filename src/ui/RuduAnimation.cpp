@@ -25,26 +25,39 @@ constexpr std::array<Face, 6> FACES{{
     {.frames = "RuduHedSad", .seconds = 3, .canBeHeld = true},
 }};
 
+// Frames of the outfits and of the hats.
+enum Outfit {
+    RUDU_OUTFIT_01,
+    RUDU_OUTFIT_02,
+    RUDU_OUTFIT_03,
+    RUDU_OUTFIT_04,
+    RUDU_OUTFIT_05,
+    RUDU_OUTFIT_06,
+    RUDU_OUTFIT_07
+};
+enum Hat { RUDU_HAT_01, RUDU_HAT_02, RUDU_HAT_03, RUDU_HAT_04 };
+
 struct Costume {
     int gear = 0;
-    int outfit = 0;
+    int outfit = RUDU_OUTFIT_01;
     int hat = RuduAnimation::RUDU_HAT_NONE;
 };
 
 // The first that is put on decides.
 constexpr std::array<Costume, 6> COSTUMES{{
-    {Constants::CUSTOM_GEAR_08, 5, 1},
-    {Constants::CUSTOM_GEAR_01, 2, 3},
-    {Constants::CUSTOM_GEAR_02, 1},
-    {Constants::CUSTOM_GEAR_03, 3, 0},
-    {Constants::CUSTOM_GEAR_04, 4},
-    {Constants::CUSTOM_GEAR_05, 6, 2},
+    {Constants::CUSTOM_GEAR_08, RUDU_OUTFIT_06, RUDU_HAT_02},
+    {Constants::CUSTOM_GEAR_01, RUDU_OUTFIT_03, RUDU_HAT_04},
+    {Constants::CUSTOM_GEAR_02, RUDU_OUTFIT_02},
+    {Constants::CUSTOM_GEAR_03, RUDU_OUTFIT_04, RUDU_HAT_01},
+    {Constants::CUSTOM_GEAR_04, RUDU_OUTFIT_05},
+    {Constants::CUSTOM_GEAR_05, RUDU_OUTFIT_07, RUDU_HAT_03},
 }};
 
 constexpr Point BODY_OFFSET{-40, 35};
 constexpr double NECK = 0.75; // How far down the face the head turns.
 constexpr Point HAT_POSITION{20, 40};
-constexpr std::array<Point, 4> RUDU_HAT_OFFSETS{{{-10, 10}, {-30, 15}, {-15, 15}, {-10, 80}}};
+constexpr std::array<double, 4> RUDU_HAT_X_OFFSETS{-10, -30, -15, -10};
+constexpr std::array<double, 4> RUDU_HAT_Y_OFFSETS{10, 15, 15, 80};
 
 constexpr double RUDU_HEAD_ROTATE = radians(5);
 constexpr double RUDU_HEAD_ROTATE_TIME = 2;
@@ -101,7 +114,8 @@ void RuduAnimation::SetRuduHat(int hat) {
     if (hat == RUDU_HAT_NONE)
         return;
     m_hat.setCurrentFrame(hat);
-    m_hat.setPosition(scaled(HAT_POSITION + RUDU_HAT_OFFSETS.at(hat)) - Point{0, m_hat.height()});
+    const Point offset{RUDU_HAT_X_OFFSETS.at(hat), RUDU_HAT_Y_OFFSETS.at(hat)};
+    m_hat.setPosition(scaled(HAT_POSITION + offset) - Point{0, m_hat.height()});
 }
 
 void RuduAnimation::showFace(int state) {

@@ -25,10 +25,10 @@ TEST(Cells, NeighboursAreTheCellsThatTouch) {
 TEST(Board, LoadsWhateverGridItIsGiven) {
     const Board odd(ZumbaryLevel{.StartingGrid = {WAX_PLUG, 42, FLOWER_TYPE_CHAMELEON}});
     EXPECT_EQ(odd.startingFlowers(), 2);
-    EXPECT_EQ(odd.startingWaxPlugs(), 1);
+    EXPECT_EQ(odd.GetNumWaxPlugs(), 1);
     EXPECT_EQ(odd.codeAt(1), FLOWER_TYPE_RED);
     EXPECT_FALSE(odd.isOccupied(3));
-    EXPECT_EQ(odd.collisionHeight(), 94);
+    EXPECT_EQ(odd.GetFlowerCollisionHeight(), 94);
     EXPECT_EQ(Board(ZumbaryLevel{.StartingGrid = std::vector(500, 0)}).startingFlowers(), 390);
 }
 
@@ -86,13 +86,13 @@ TEST(Board, GildedFlowersStayGildedUntilTheyLeave) {
 TEST(Board, HoneyCellsPayWhenMatchedOrDroppedOnly) {
     Random random(1);
     Board board(textLevel({"RR...#", "B"}), false);
-    const std::set<int> placed{board.addHoneyCell(random), board.addHoneyCell(random), board.addHoneyCell(random)};
+    const std::set<int> placed{board.AddHoneyCell(random), board.AddHoneyCell(random), board.AddHoneyCell(random)};
     EXPECT_THAT(placed, ElementsAre(0, 1, 13));
-    EXPECT_EQ(board.addHoneyCell(random), NO_CELL);
+    EXPECT_EQ(board.AddHoneyCell(random), NO_CELL);
 
     EXPECT_EQ(Board(board).land(2, RED).honey, 2 + 1 + 1);
     EXPECT_EQ(Board(board).land(2, {0, POWERUP_SUPERHONEYBOMB}).honey, 0);
-    board.removeHoneyCell(0);
+    board.RemoveHoneyCell(0);
     EXPECT_EQ(board.land(2, RED).honey, 1 + 1 + 1);
     EXPECT_FALSE(board.hasHoneyCell(1));
 }
@@ -103,7 +103,7 @@ TEST(Board, DealsOnlyColoursInPlay) {
     const auto dealt = [&] {
         std::set<int> types;
         for (int i = 0; i < 100; ++i)
-            types.insert(board.chooseRandomType(random));
+            types.insert(board.ChooseRandomType(random));
         return types;
     };
     EXPECT_THAT(dealt(), ElementsAre(FLOWER_TYPE_YELLOW, FLOWER_TYPE_BLUE, FLOWER_TYPE_CHAMELEON));
@@ -121,11 +121,12 @@ TEST(Board, DealsOnlyColoursInPlay) {
 TEST(Board, ContactAndLandingCell) {
     const Board board(textLevel({"..R"}));
     const Point flower = cellCentre(2);
-    EXPECT_EQ(board.touchedCell(flower + Point{0, 94}), NO_CELL);
-    EXPECT_EQ(board.touchedCell(flower + Point{0, 93.9}), 2);
-    EXPECT_EQ(board.touchedCell(flower + Point{-93.9, 0}), 2);
-    EXPECT_EQ(board.closestEmptyCell(cellCentre(4, 6) + Point{0, 47}), cellAt(4, 6)) << "a tie goes to the lower index";
-    EXPECT_EQ(Board(ZumbaryLevel{.StartingGrid = std::vector(65, 0)}).closestEmptyCell(cellCentre(2, 6)), NO_CELL);
+    EXPECT_EQ(board.GetProjectileCollision(flower + Point{0, 94}), NO_CELL);
+    EXPECT_EQ(board.GetProjectileCollision(flower + Point{0, 93.9}), 2);
+    EXPECT_EQ(board.GetProjectileCollision(flower + Point{-93.9, 0}), 2);
+    EXPECT_EQ(board.GetClosestGridSlot(cellCentre(4, 6) + Point{0, 47}), cellAt(4, 6))
+        << "a tie goes to the lower index";
+    EXPECT_EQ(Board(ZumbaryLevel{.StartingGrid = std::vector(65, 0)}).GetClosestGridSlot(cellCentre(2, 6)), NO_CELL);
 }
 
 TEST(Board, ScrollsBackAsItThinsOut) {
@@ -139,7 +140,7 @@ TEST(Board, ScrollsBackAsItThinsOut) {
 
     Random random(1);
     for (int i = 0; i < 3; ++i)
-        EXPECT_GE(rowOf(board.addHoneyCell(random)), 3);
+        EXPECT_GE(rowOf(board.AddHoneyCell(random)), 3);
 
     Board emptied = board;
     emptied.land(cellAt(3, 1), {FLOWER_TYPE_YELLOW});
@@ -147,7 +148,7 @@ TEST(Board, ScrollsBackAsItThinsOut) {
 
     board.land(cellAt(6, 0), RED);
     EXPECT_EQ(board.scrollBack(), 2);
-    EXPECT_EQ(board.rowsOnScreen(), 3);
+    EXPECT_EQ(board.GetRowsOnScreen(), 3);
 }
 
 } // namespace

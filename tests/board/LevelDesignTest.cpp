@@ -62,7 +62,7 @@ TEST(LevelDesign, NoveltiesComeOneAtATime) {
     // The two tutorials, then the introductions of the five power-ups.
     std::vector<int> lessons{0, 1, 3, 10, 12, 14, 16};
     lessons.push_back(firstWith([](const ZumbaryLevel& l) { return l.iMinHoneyCells > 0; }));
-    lessons.push_back(firstWith([](const ZumbaryLevel& l) { return Board(l).startingWaxPlugs() > 0; }));
+    lessons.push_back(firstWith([](const ZumbaryLevel& l) { return Board(l).GetNumWaxPlugs() > 0; }));
     lessons.push_back(firstWith([](const ZumbaryLevel& l) { return Board(l).scrollToStart() > 0; }));
     std::ranges::sort(lessons);
     EXPECT_EQ(std::ranges::adjacent_find(lessons), lessons.end());

@@ -21,11 +21,11 @@ TEST(LevelRules, MedalsGoByFlowersPerWholeSecond) {
 
 TEST(LevelRules, WinConditions) {
     const Board board(textLevel({"R#*"}));
-    EXPECT_FALSE(isLevelWon({.iWinConditionValue = 1}, board, 1000));
-    EXPECT_TRUE(isLevelWon({.iWinConditionValue = 2}, board, 0));
-    EXPECT_FALSE(isLevelWon({.iWinCondition = 1, .iWinConditionValue = 100}, Board(), 99));
-    EXPECT_TRUE(isLevelWon({.iWinCondition = 1, .iWinConditionValue = 100}, board, 100));
-    EXPECT_FALSE(isLevelWon({.iWinCondition = 2}, Board(), 100));
+    EXPECT_FALSE(CheckWinCondition({.iWinConditionValue = 1}, board, 1000));
+    EXPECT_TRUE(CheckWinCondition({.iWinConditionValue = 2}, board, 0));
+    EXPECT_FALSE(CheckWinCondition({.iWinCondition = 1, .iWinConditionValue = 100}, Board(), 99));
+    EXPECT_TRUE(CheckWinCondition({.iWinCondition = 1, .iWinConditionValue = 100}, board, 100));
+    EXPECT_FALSE(CheckWinCondition({.iWinCondition = 2}, Board(), 100));
 }
 
 TEST(LevelRules, TheBarMeetsTheLowestCellOnScreen) {

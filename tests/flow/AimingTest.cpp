@@ -18,13 +18,13 @@ using testing::ElementsAre;
 
 class AimingTest : public LevelFixture {
 protected:
-    Point pivot() { return screen().launcher.localToGlobal({}); }
-    double aim() { return screen().launcher.aim() / radians(1); }
+    Point pivot() { return screen().m_Launcher.localToGlobal({}); }
+    double aim() { return screen().m_Launcher.aim() / radians(1); }
     int shots() { return gameController().shot().numShots(); }
     Ammunition& ammunition() { return gameController().ammunition(); }
-    bool laserIsOn() { return screen().launcher.laser().isOn(); }
+    bool laserIsOn() { return screen().m_Launcher.laser().isOn(); }
     std::array<int, 3> slots() {
-        const PowerUps& slots = screen().powerUps;
+        const PowerUps& slots = screen().m_PowerUps;
         return {slots.GetPowerUpType(0), slots.GetPowerUpType(1), slots.GetPowerUpType(2)};
     }
 };
@@ -72,7 +72,7 @@ TEST_F(AimingTest, ASwipeTurnsTheLauncherLikeAWheelAndOnlyAShortStillTapFires) {
         game().wait(0.2);
         game().touch(TouchPhase::Ended, start + by);
         EXPECT_NEAR(aim(), degrees, 0.01);
-        EXPECT_NEAR(screen().launcher.rotation(), radians(degrees), 0.001);
+        EXPECT_NEAR(screen().m_Launcher.rotation(), radians(degrees), 0.001);
     }
     game().drag({400, 300}, {220, 300}, 0.1);
     EXPECT_EQ(shots(), 0);
@@ -90,7 +90,9 @@ TEST_F(AimingTest, ASwapCostsOneAndIsRefusedWhileBusyOrOutOfSwaps) {
     record.iMaxNumFlowerSwaps = 1;
     startLevel(record);
     const int first = ammunition().current().type;
-    const auto state = [this] { return std::pair(ammunition().current().type, screen().switchCounter.GetSwapsLeft()); };
+    const auto state = [this] {
+        return std::pair(ammunition().current().type, screen().m_SwitchCounter.GetSwapsLeft());
+    };
 
     level().swap();
     level().swap();
@@ -114,12 +116,12 @@ TEST_F(AimingTest, BombsClearTheirRingsAndGiveTheDisplacedFlowerBack) {
     EXPECT_FALSE(achieved(AchievementRef::Empowered));
     shoot();
     EXPECT_TRUE(showsName("HoneySplat") || hears("HoneyBomb"));
-    EXPECT_EQ(screen().score.GetScore(), 3 * 10);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 3 * 10);
     EXPECT_EQ(ammunition().current().type, displaced);
 
     play("tap @PowerUp2\nwait 0.3");
     shoot();
-    EXPECT_EQ(screen().score.GetScore(), 3 * 10 + 7 * 10 + 3);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 3 * 10 + 7 * 10 + 3);
     EXPECT_TRUE(achieved(AchievementRef::Empowered));
     EXPECT_THAT(player().GetPlayerSaveData().iPowerUps, testing::Each(0));
 }
@@ -129,13 +131,13 @@ TEST_F(AimingTest, TheGildedFlowerDoublesAMatchAndTheChameleonMakesTwo) {
     startLevel(quietLevel({"R . . . . . R R"}));
     play("tap @PowerUp2\nexpect @FlowerRedGilt");
     shoot();
-    EXPECT_EQ(screen().score.GetScore(), 60);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 60);
 
     changeTo(MENU_MAP);
     startLevel(quietLevel({". . . . R R # B B"}));
     play("tap @PowerUp1\nwait 0.3");
     shoot();
-    EXPECT_EQ(screen().score.GetScore(), 53);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 53);
 }
 
 TEST_F(AimingTest, TheLaserLastsFifteenSecondsFromItsLastUseOrTheWholeLevelOnTheHiTechShooter) {

@@ -107,9 +107,9 @@ TEST_P(InterruptionTest, AReplayStartsAfreshAndRecordsNothing) {
     EXPECT_NEAR(gameController().bar().y(), BOARD_VISIBLE_HEIGHT * (180 - 12) / 180, 0.5);
     EXPECT_NEAR(gameController().bar().timeBudgetUsed(), 12, 0.04);
     EXPECT_EQ(board().flowersLeft(), 4);
-    EXPECT_EQ(screen().score.GetScore(), 0);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 0);
     EXPECT_TRUE(showsText("0") && showsText("20") && showsName("Launcher"));
-    EXPECT_FALSE(screen().launcher.laser().isOn() || gameController().ammunition().holdsPowerUp());
+    EXPECT_FALSE(screen().m_Launcher.laser().isOn() || gameController().ammunition().holdsPowerUp());
     EXPECT_FALSE(controller().overlay() || player().GetLevelSaveData(TEST_LEVEL).bPlayed);
     winLevel();
 }

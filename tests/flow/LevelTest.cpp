@@ -41,15 +41,15 @@ TEST_P(WholeLevelTest, IsLostThenWonByTouchesAndLeadsToTheNext) {
     expectText(TextLibrary::GAME_RUDU_END_01);
     openResults();
     EXPECT_THAT(std::tuple(record.bCompleted, record.iTimesFailed), FieldsAre(true, 1));
-    EXPECT_EQ(record.iHighScore, screen().score.GetScore());
-    EXPECT_EQ(record.iHoneyCollected, screen().score.GetHoney());
+    EXPECT_EQ(record.iHighScore, screen().m_GameScore.GetScore());
+    EXPECT_EQ(record.iHoneyCollected, screen().m_GameScore.GetHoney());
     EXPECT_TRUE(player().isLevelUnlocked("island1", 3));
 
     play(R"(tap "Next"
             tap "Play")");
     ASSERT_TRUE(level().waitForTurn());
     EXPECT_EQ(player().GetPlayerSaveData().iLastPlayedLevel, 3);
-    EXPECT_EQ(screen().score.GetScore(), 0);
+    EXPECT_EQ(screen().m_GameScore.GetScore(), 0);
     EXPECT_NEAR(gameController().bar().y(), BOARD_VISIBLE_HEIGHT, 1);
 }
 
@@ -98,7 +98,7 @@ TEST_F(LevelTest, ImpatientTapsHurryTheIntroductionAndTheEndingButNotPastTheResu
     EXPECT_LT(tapUntil([this] { return gameController().isGameActive(); }), 2.5);
 
     tapUntil([this] { return gameController().ending().isRunning(); });
-    EXPECT_LT(tapUntil([this] { return screen().switchCounter.GetSwapsLeft() < 20; }), 0.6);
+    EXPECT_LT(tapUntil([this] { return screen().m_SwitchCounter.GetSwapsLeft() < 20; }), 0.6);
     tapUntil([this] { return controller().overlay() != nullptr; });
     EXPECT_EQ(player().GetAchievementsSaveData(AchievementRef::Veteran).iProgress, 1);
     EXPECT_EQ(LevelData::RetInstance().iActiveLevel, 3);
@@ -120,8 +120,8 @@ TEST_F(LevelTest, AGroupScoresByItsSizeAndADropEarnsHoney) {
     for (const auto& [rows, score, honey, sound] : cases) {
         startLevel(quietLevel(rows));
         shoot();
-        EXPECT_EQ(screen().score.GetScore(), score);
-        EXPECT_EQ(screen().score.GetHoney(), honey);
+        EXPECT_EQ(screen().m_GameScore.GetScore(), score);
+        EXPECT_EQ(screen().m_GameScore.GetHoney(), honey);
         EXPECT_TRUE(hears(sound) && hears("FlowerLands") && hears("GameWin")) << sound;
         changeTo(MENU_MAP);
     }
@@ -182,7 +182,7 @@ TEST_F(LevelTest, HoneyCellsComeOnTimeExpireAndPayWhenMatched) {
     EXPECT_NEAR(secondsUntil(std::not_fn(showsHoney)), 30.9, 0.1);
     EXPECT_NEAR(secondsUntil(showsHoney), 19.1, 0.1);
     shoot();
-    EXPECT_EQ(screen().score.GetHoney(), 1);
+    EXPECT_EQ(screen().m_GameScore.GetHoney(), 1);
     EXPECT_TRUE(achieved(AchievementRef::Oozy_Goodness));
 }
 

@@ -43,7 +43,7 @@ protected:
     void playUpToThePowerUps() {
         for (int shot = 0; shot < 4; ++shot) {
             ASSERT_TRUE(level().waitForTurn());
-            EXPECT_FALSE(screen().powerUps.IsEnabled());
+            EXPECT_FALSE(screen().m_PowerUps.IsEnabled());
             level().shoot(0);
         }
         ASSERT_TRUE(game().waitUntil([this] { return gameController().tutorial().isWaiting(); }));
@@ -118,7 +118,7 @@ TEST_F(LevelTutorialTest, ABombThatWasBoughtButNotUsedServesAReplayAndIsRefunded
     play("restart");
     openLevel(1);
     EXPECT_EQ(player().GetCoins(), 500 - 180 + 200);
-    EXPECT_EQ(screen().powerUps.GetPowerUpType(0), POWERUP_NONE);
+    EXPECT_EQ(screen().m_PowerUps.GetPowerUpType(0), POWERUP_NONE);
     winLevel();
     EXPECT_EQ(stage(), TUTORIAL_COMPLETED);
 }
@@ -127,7 +127,7 @@ TEST_F(LevelTutorialTest, APlayerWhoCannotPayForTheBombIsLetOff) {
     reachStage(TUTORIAL_STAGE_03_LEVEL, 179);
     startLevel(1);
     EXPECT_EQ(stage(), TUTORIAL_COMPLETED);
-    EXPECT_TRUE(screen().powerUps.IsEnabled());
+    EXPECT_TRUE(screen().m_PowerUps.IsEnabled());
 
     // Also one who has spent the coins since the lesson began.
     reachStage(TUTORIAL_STAGE_03_LEVEL);

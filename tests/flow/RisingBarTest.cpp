@@ -35,7 +35,7 @@ protected:
 TEST_F(RisingBarTest, RuduWorriesThenDespairsAndBoughtTimePushesTheBarBack) {
     startLevel(endlessLevel(32));
     const auto secondsToFace = [this](int state) {
-        return secondsUntil([&] { return screen().rudu.state() == state; });
+        return secondsUntil([&] { return screen().m_RuduAnim.state() == state; });
     };
     EXPECT_NEAR(secondsToFace(RuduAnimation::RUDU_STATE_WORRY), 30 - 7, FRAMES);
     EXPECT_NEAR(secondsToFace(RuduAnimation::RUDU_STATE_SAD), 0.6 * 7, FRAMES);
@@ -44,7 +44,7 @@ TEST_F(RisingBarTest, RuduWorriesThenDespairsAndBoughtTimePushesTheBarBack) {
     EXPECT_FALSE(showsName("PauseButton"));
 
     buy("ExtraTimeIcon_L_10");
-    EXPECT_EQ(screen().rudu.state(), RuduAnimation::RUDU_STATE_CHEER);
+    EXPECT_EQ(screen().m_RuduAnim.state(), RuduAnimation::RUDU_STATE_CHEER);
     game().wait(1);
     EXPECT_NEAR(bar().y(), BOARD_VISIBLE_HEIGHT * 12 / 32, 2);
     EXPECT_NEAR(secondsToLastChance(), 10, 2 * FRAMES);

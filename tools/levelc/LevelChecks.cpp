@@ -65,7 +65,7 @@ void checkLevel(const LevelSource& source) {
     if (const int sealed = firstSealedFlower(board); sealed != NO_CELL)
         throw errorAt(source, sealed, "is sealed in by wax");
     board.scrollToStart();
-    if (board.rowsOnScreen() > MOST_ROWS_ON_SCREEN)
+    if (board.GetRowsOnScreen() > MOST_ROWS_ON_SCREEN)
         throw LevelError(source.file, source.line, "a board of more than 13 rows needs a 'scroll:' line");
 }
 

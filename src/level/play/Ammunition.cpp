@@ -10,56 +10,61 @@ namespace zumbary {
 void Ammunition::InitProjectile() {
     m_Projectile = {};
     if (m_game.tutorial().fixesFlowers())
-        std::tie(m_Projectile.type, m_nextType) = std::pair(Constants::FLOWER_TYPE_YELLOW, Constants::FLOWER_TYPE_RED);
+        std::tie(m_Projectile.type, m_NextProjectile) =
+            std::pair(Constants::FLOWER_TYPE_YELLOW, Constants::FLOWER_TYPE_RED);
     else
-        std::tie(m_Projectile.type, m_nextType) = m_game.board().chooseFirstTypes(Engine::get().random());
+        std::tie(m_Projectile.type, m_NextProjectile) = m_game.board().chooseFirstTypes(Engine::get().random());
     showFlowers();
     scaleFlowersTo(1);
 }
 
 void Ammunition::advance() {
-    m_Projectile = {m_nextType};
-    m_nextType = m_game.tutorial().fixesFlowers() ? Constants::FLOWER_TYPE_RED
-                                                  : m_game.board().chooseRandomType(Engine::get().random());
+    m_Projectile = {m_NextProjectile};
+    m_NextProjectile = m_game.tutorial().fixesFlowers() ? Constants::FLOWER_TYPE_RED
+                                                        : m_game.board().ChooseRandomType(Engine::get().random());
     showFlowers();
 }
 
 void Ammunition::putAway() {
     m_swapping.cancel();
+    m_bProjectileBusy = false;
     scaleFlowersTo(0);
 }
 
 void Ammunition::SwapProjectiles() {
-    exchange({m_nextType});
+    exchange({m_NextProjectile});
 }
 
 void Ammunition::SwapInPowerUp(int kind) {
     exchange({m_Projectile.type, kind});
 }
 
-void Ammunition::gild() {
+void Ammunition::SetGildedFlower() {
     m_Projectile.powerUp = Constants::POWERUP_GILDEDFLOWER;
     showFlowers();
 }
 
-// The pictures change while they are too small to see.
 void Ammunition::exchange(Projectile current) {
-    m_nextType = std::exchange(m_Projectile, current).type;
+    m_NextProjectile = std::exchange(m_Projectile, current).type;
     scaleFlowersTo(0);
-    m_swapping.start(FLOWER_SWAP_TIME, [this] {
-        showFlowers();
-        scaleFlowersTo(1);
-        m_swapping.start(FLOWER_SWAP_TIME, [] {});
-    });
+    m_bProjectileBusy = true;
+    m_swapping.start(FLOWER_SWAP_TIME, [this] { SwappingProjectiles(); });
+}
+
+// The pictures change while they are too small to see.
+void Ammunition::SwappingProjectiles() {
+    showFlowers();
+    scaleFlowersTo(1);
+    m_swapping.start(FLOWER_SWAP_TIME, [this] { m_bProjectileBusy = false; });
 }
 
 void Ammunition::showFlowers() {
-    m_screen.currentFlower.show(m_Projectile);
-    m_screen.nextFlower.show({m_nextType});
+    m_screen.m_Projectile.show(m_Projectile);
+    m_screen.m_NextProjectile.show({m_NextProjectile});
 }
 
 void Ammunition::scaleFlowersTo(double scale) {
-    for (FlowerElement* flower : {&m_screen.currentFlower, &m_screen.nextFlower})
+    for (FlowerElement* flower : {&m_screen.m_Projectile, &m_screen.m_NextProjectile})
         tween(*flower, FLOWER_SWAP_TIME, Ease::Linear).scale(scale).takeOver();
 }
 

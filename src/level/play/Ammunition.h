@@ -12,10 +12,10 @@ public:
     using LevelPart::LevelPart;
 
     Projectile current() const { return m_Projectile; }
-    int next() const { return m_nextType; }
+    int next() const { return m_NextProjectile; }
     bool holdsPowerUp() const { return m_Projectile.powerUp != Constants::POWERUP_NONE; }
     // A swap or the loading of a power-up is under way.
-    bool isBusy() const { return m_swapping.pending(); }
+    bool isBusy() const { return m_bProjectileBusy; }
 
     // Deals the first two flowers of a level and lets them grow in.
     void InitProjectile();
@@ -27,16 +27,18 @@ public:
     void SwapProjectiles();
     // A bomb or the chameleon. The flower that it displaces is the next to come.
     void SwapInPowerUp(int kind);
-    void gild();
+    void SetGildedFlower();
 
 private:
     void exchange(Projectile current);
+    void SwappingProjectiles();
     void showFlowers();
     void scaleFlowersTo(double scale);
 
     Projectile m_Projectile;
-    int m_nextType = Constants::FLOWER_TYPE_RED;
+    int m_NextProjectile = Constants::FLOWER_TYPE_RED; // Only ever a plain flower.
     Timer m_swapping{*this};
+    bool m_bProjectileBusy = false;
 };
 
 } // namespace zumbary

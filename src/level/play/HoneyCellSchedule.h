@@ -2,7 +2,6 @@
 #pragma once
 
 #include "level/LevelPart.h"
-#include "model/board/LevelRules.h"
 
 namespace zumbary {
 
@@ -14,10 +13,10 @@ public:
     void cancel() { m_nextCell.cancel(); }
 
 private:
-    void HandleHoneyCells();
+    void HandleHoneyCells(double interval);
 
-    HoneyCellPlan m_plan; // Its count is of those still to come.
-    Timer m_nextCell{*this, [this] { HandleHoneyCells(); }};
+    int m_iHoneyDropsRemaining = 0;
+    Timer m_nextCell{*this};
 };
 
 } // namespace zumbary

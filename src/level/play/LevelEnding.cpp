@@ -22,7 +22,8 @@ namespace zumbary {
 namespace {
 
 constexpr int SWAP_VALUE = 20;
-constexpr int POINTS_PER_SECOND_LEFT = 40;
+constexpr int WIN_REMAINING_SCORE_MULTIPLIER = 10;
+constexpr int POINTS_PER_SECOND_LEFT = 4 * WIN_REMAINING_SCORE_MULTIPLIER;
 
 // Seconds.
 constexpr double LINE_TIME = 1.5;
@@ -48,7 +49,7 @@ void LevelEnding::cancel() {
 
 bool LevelEnding::onTap() {
     const bool talking = m_steps.nextIs(&LevelEnding::takeBreath) || m_steps.nextIs(&LevelEnding::countSwaps);
-    if (!talking || !m_screen.speechBubble.bActive())
+    if (!talking || !m_screen.m_SpeechBubble.bActive())
         return false;
     m_steps.runNext();
     return true;
@@ -68,13 +69,13 @@ void LevelEnding::LevelOutro(bool won) {
     m_game.stopGame();
     m_bLevelSuccess = won;
     m_bOutroActive = true;
-    m_screen.speechBubble.ShowSpeechBubble(won ? TextLibrary::GAME_RUDU_END_01 : TextLibrary::GAME_RUDU_END_02,
-                                           LINE_TIME);
-    m_screen.rudu.changeAnimation(won ? RuduAnimation::RUDU_STATE_YAY : RuduAnimation::RUDU_STATE_SAD);
+    m_screen.m_SpeechBubble.ShowSpeechBubble(won ? TextLibrary::GAME_RUDU_END_01 : TextLibrary::GAME_RUDU_END_02,
+                                             LINE_TIME);
+    m_screen.m_RuduAnim.changeAnimation(won ? RuduAnimation::RUDU_STATE_YAY : RuduAnimation::RUDU_STATE_SAD);
 
     const int total = profile().GetGlobalHighScore();
     reportTotalScore(m_game, total);
-    ZumbaryFlurry::levelComplete(m_game.activeLevel() + 1, m_screen.score.GetScore(), total, won,
+    ZumbaryFlurry::levelComplete(m_game.activeLevel() + 1, m_screen.m_GameScore.GetScore(), total, won,
                                  m_game.input().methodName());
     m_steps.then(LINE_STEP, &LevelEnding::takeBreath);
 }
@@ -84,11 +85,11 @@ void LevelEnding::takeBreath() {
 }
 
 void LevelEnding::countSwaps() {
-    m_screen.grid.ClearGrid();
-    m_screen.speechBubble.HideSpeechBubble();
-    m_screen.launcher.fadeOut();
+    m_screen.m_GameGrid.ClearGrid();
+    m_screen.m_SpeechBubble.HideSpeechBubble();
+    m_screen.m_Launcher.fadeOut();
 
-    SwitchCounter& counter = m_screen.switchCounter;
+    SwitchCounter& counter = m_screen.m_SwitchCounter;
     const int swaps = counter.GetSwapsLeft();
     if (swaps == 0)
         award(m_game, AchievementRef::All_Swapped_Out);
@@ -98,7 +99,7 @@ void LevelEnding::countSwaps() {
     if (!counter.GetSwapsUsed())
         award(m_game, AchievementRef::No_Swaps);
     counter.ClearSwaps(SWAP_CLEAR_SPEED);
-    m_screen.score.AddScore(swaps * SWAP_VALUE, swaps * SWAP_CLEAR_SPEED);
+    m_screen.m_GameScore.AddScore(swaps * SWAP_VALUE, swaps * SWAP_CLEAR_SPEED);
     m_steps.then(swaps * SWAP_CLEAR_SPEED + AFTER_SWAPS_WON, &LevelEnding::countTime);
 }
 
@@ -106,11 +107,11 @@ void LevelEnding::countTime() {
     RisingBar& bar = m_game.bar();
     const int secondsLeft = static_cast<int>(bar.secondsLeftAtStop());
     const int shots = m_game.shot().numShots();
-    m_screen.score.FinishAddScoreCeremony();
+    m_screen.m_GameScore.FinishAddScoreCeremony();
 
     int runSeconds = 0;
     if (m_bLevelSuccess) {
-        m_screen.switchCounter.FinishClearSwapsCeremony();
+        m_screen.m_SwitchCounter.FinishClearSwapsCeremony();
         if (bar.timeBudgetUsed() < Constants::ACHIEVEMENT_SPEEDYBEE_TIME)
             award(m_game, AchievementRef::Speedy_Bee);
         if (secondsLeft <= Constants::ACHIEVEMENT_LASTDITCH_TIME)
@@ -120,7 +121,7 @@ void LevelEnding::countTime() {
         if (secondsLeft > 0) {
             runSeconds = 1 + secondsLeft / SECONDS_PER_RUN_SECOND;
             bar.runToTop(runSeconds);
-            m_screen.score.AddScore(static_cast<int>(bar.timeBudgetLeft() * POINTS_PER_SECOND_LEFT), runSeconds);
+            m_screen.m_GameScore.AddScore(static_cast<int>(bar.timeBudgetLeft() * POINTS_PER_SECOND_LEFT), runSeconds);
         }
     }
     award(m_game, AchievementRef::Veteran, shots);
@@ -129,8 +130,8 @@ void LevelEnding::countTime() {
 
 void LevelEnding::PresentGameOverCeremony() {
     ZumbaryPlayer& player = profile();
-    player.iTotalLevelScore = m_screen.score.GetScore();
-    player.iTotalLevelHoney = m_screen.score.GetHoney();
+    player.iTotalLevelScore = m_screen.m_GameScore.GetScore();
+    player.iTotalLevelHoney = m_screen.m_GameScore.GetHoney();
     player.bLevelSuccess = m_bLevelSuccess;
     SetLevelResults(m_game);
     m_game.handOverResults();
@@ -147,7 +148,7 @@ void LevelEnding::showEndCeremony() {
     profile().sendOverallProgress();
     m_game.openDialog(Constants::OVERLAY_END_CEREMONY,
                       {*this, [this](OverlayResult result) { GameOverResumeGame(result.replay); }}, BETWEEN_DIALOGS,
-                      weak([this](int kind, double seconds) { m_screen.score.EngGameCeremony(kind, seconds); }));
+                      weak([this](int kind, double seconds) { m_screen.m_GameScore.EngGameCeremony(kind, seconds); }));
 }
 
 void LevelEnding::GameOverResumeGame(bool replay) {
@@ -158,11 +159,11 @@ void LevelEnding::GameOverResumeGame(bool replay) {
 }
 
 void LevelEnding::hideBoard() {
-    m_screen.grid.HideGrid();
-    m_steps.then(BOARD_SCROLL_TIME, &LevelEnding::moveOn);
+    m_screen.m_GameGrid.HideGrid();
+    m_steps.then(BOARD_SCROLL_TIME, &LevelEnding::showNextOverlay);
 }
 
-void LevelEnding::moveOn() {
+void LevelEnding::showNextOverlay() {
     if (m_bLevelSuccess)
         LevelData::RetInstance().NextIslandLevel();
     m_bOutroActive = false;

@@ -29,7 +29,7 @@ private:
     void showEndCeremony();
     void GameOverResumeGame(bool replay);
     void hideBoard();
-    void moveOn();
+    void showNextOverlay();
     void showLevelOverlay();
 
     Steps<LevelEnding> m_steps{*this};

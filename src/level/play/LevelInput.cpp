@@ -58,7 +58,7 @@ double LevelInput::turnPerPixel() {
 }
 
 Point LevelInput::pivot() const {
-    return m_screen.launcher.localToGlobal({});
+    return m_screen.m_Launcher.localToGlobal({});
 }
 
 void LevelInput::onTouch(const Touch& touch) {
@@ -110,7 +110,7 @@ void LevelInput::touchEnded(const Touch& touch) {
 
 void LevelInput::tapAim(const Touch& touch) {
     if (touch.position.y <= pivot().y && !isControl(touch.target->name()))
-        m_screen.launcher.pointAt(touch.position);
+        m_screen.m_Launcher.pointAt(touch.position);
 }
 
 void LevelInput::rotateLauncher(const Touch& touch) {
@@ -121,7 +121,7 @@ void LevelInput::rotateLauncher(const Touch& touch) {
     const double across = touch.position.y > pivot().y ? -moved.x : moved.x;
     const double along = touch.position.x < pivot().x ? -moved.y : moved.y;
     const double pixels = HORIZONTAL_PREFERENCE * std::abs(across) > std::abs(along) ? across : along;
-    m_screen.launcher.turnBy(pixels * turnPerPixel());
+    m_screen.m_Launcher.turnBy(pixels * turnPerPixel());
 }
 
 bool LevelInput::dismissBubbles() {
@@ -133,11 +133,11 @@ void LevelInput::swap() {
     m_game.tutorial().onSwapWanted();
     if (!m_game.shot().mayFire() || m_game.ammunition().holdsPowerUp())
         return;
-    if (m_screen.switchCounter.GetSwapsLeft() > 0) {
+    if (m_screen.m_SwitchCounter.GetSwapsLeft() > 0) {
         m_game.ammunition().SwapProjectiles();
-        m_screen.switchCounter.SwapProjectiles();
+        m_screen.m_SwitchCounter.SwapProjectiles();
     } else {
-        m_screen.switchCounter.FailedSwap();
+        m_screen.m_SwitchCounter.FailedSwap();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "level/screen/GameGrid.h"
 #include "level/tutorial/LevelTutorial.h"
 #include "level/tutorial/TutorialGuide.h"
+#include "model/board/LevelRules.h"
 #include "ui/SpeechBubble.h"
 
 namespace zumbary {
@@ -47,7 +48,7 @@ constexpr double BREATH = 0.5;
 } // namespace
 
 void LevelIntroduction::startAfter(double seconds) {
-    m_steps.then(seconds, &LevelIntroduction::scrollBoard);
+    m_steps.then(seconds, &LevelIntroduction::LevelIntro);
 }
 
 void LevelIntroduction::cancel() {
@@ -60,7 +61,7 @@ void LevelIntroduction::cancel() {
 bool LevelIntroduction::onTap() {
     if (!m_bIntroActive)
         return false;
-    if (m_screen.speechBubble.bActive()) {
+    if (m_screen.m_SpeechBubble.bActive()) {
         m_steps.runNext();
         return true;
     }
@@ -71,22 +72,22 @@ bool LevelIntroduction::onTap() {
     return true;
 }
 
-void LevelIntroduction::scrollBoard() {
+void LevelIntroduction::LevelIntro() {
     m_bIntroActive = true;
-    const bool scrolled = m_screen.grid.ScrollingCheck(true) > 0;
+    const bool scrolled = m_screen.m_GameGrid.ScrollingCheck(true) > 0;
     m_steps.then(scrolled ? BOARD_SCROLL_TIME : 0,
                  m_game.tutorial().isFirstLesson() ? &LevelIntroduction::dealFlowers : &LevelIntroduction::getSet);
 }
 
 void LevelIntroduction::getSet() {
-    m_screen.speechBubble.ShowSpeechBubble(GAME_RUDU_START_01, GET_SET_LINE);
+    m_screen.m_SpeechBubble.ShowSpeechBubble(GAME_RUDU_START_01, GET_SET_LINE);
     m_feature = chooseNewFeature();
     m_steps.then(GET_SET_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
 }
 
 const NewFeature* LevelIntroduction::chooseNewFeature() const {
     const TutorialSaveData& record = profile().GetTutorialSaveData();
-    if (m_game.board().startingWaxPlugs() > 0 && !record.m_bTutorialNewFeatureWaxCell)
+    if (m_game.board().GetNumWaxPlugs() > 0 && !record.m_bTutorialNewFeatureWaxCell)
         return &WAX_PLUGS;
     if (m_game.level().iMinHoneyCells > 0 && !record.m_bTutorialNewFeatureHoneyCell)
         return &HONEY_CELLS;
@@ -102,12 +103,12 @@ void LevelIntroduction::NewFeatureIntro() {
     }
 
     if (feature.powerUpLevel) {
-        m_screen.speechBubble.HideSpeechBubble();
+        m_screen.m_SpeechBubble.HideSpeechBubble();
         m_powerUpLine.start(POWER_UP_LINE_DELAY,
                             [this, &feature] { m_game.guide().bubble().ShowSpeechBubble(feature.line, FEATURE_LINE); });
         return m_steps.then(POWER_UP_STEP, &LevelIntroduction::takeBreath);
     }
-    m_screen.speechBubble.ShowSpeechBubble(feature.line, FEATURE_LINE);
+    m_screen.m_SpeechBubble.ShowSpeechBubble(feature.line, FEATURE_LINE);
     m_feature = feature.nextLine;
     m_steps.then(FEATURE_STEP, m_feature ? &LevelIntroduction::NewFeatureIntro : &LevelIntroduction::takeBreath);
 }
@@ -118,7 +119,7 @@ void LevelIntroduction::takeBreath() {
 }
 
 void LevelIntroduction::dealFlowers() {
-    m_screen.speechBubble.HideSpeechBubble();
+    m_screen.m_SpeechBubble.HideSpeechBubble();
     m_game.ammunition().InitProjectile();
     m_game.honeyCells().start();
     m_bIntroActive = false;

@@ -21,7 +21,7 @@ public:
     bool onTap();
 
 private:
-    void scrollBoard();
+    void LevelIntro();
     void getSet();
     void NewFeatureIntro();
     void takeBreath();

@@ -14,7 +14,7 @@ namespace zumbary {
 using namespace Constants;
 
 void PowerUpEffects::takeSlot(int slot) {
-    PowerUps& slots = m_screen.powerUps;
+    PowerUps& slots = m_screen.m_PowerUps;
     if (!m_game.isGameActive() || !slots.IsEnabled())
         return;
     const int kind = slots.GetPowerUpType(slot);
@@ -35,8 +35,8 @@ void PowerUpEffects::HandlePowerUps(int kind) {
     m_game.tutorial().onPowerUpUsed(kind);
     switch (kind) {
     case POWERUP_ICEBOMB: m_game.bar().FreezeBar(); break;
-    case POWERUP_LASERGUIDE: m_screen.launcher.laser().ShowLaserPowerUp(); break;
-    case POWERUP_GILDEDFLOWER: m_game.ammunition().gild(); break;
+    case POWERUP_LASERGUIDE: m_screen.m_Launcher.laser().ShowLaserPowerUp(); break;
+    case POWERUP_GILDEDFLOWER: m_game.ammunition().SetGildedFlower(); break;
     default: m_game.ammunition().SwapInPowerUp(kind);
     }
     if (m_PowerupsUsed.set(kind).count() >= ACHIEVEMENT_EMPOWERED_USE)

@@ -22,6 +22,7 @@ constexpr double FAIL_DISTANCE = 224;
 // Rudu worries when the flowers are this many seconds away, and is sad for the last share of them.
 constexpr double LAUNCHER_BAR_LOOK_AHEAD = 7;
 constexpr double SAD_SHARE = 0.4;
+constexpr double ROOM_BELOW = 0.8; // Of its starting y.
 constexpr double MOVE_BACK_TIME = 1;
 constexpr std::string_view RISING_SOUND = "BarRaise";
 constexpr double RISING_VOLUME = 0.35;
@@ -36,8 +37,18 @@ double boardY(double pixels) {
 
 } // namespace
 
+RisingBar::RisingBar(GameController& game)
+    : LevelPart(game),
+      m_nBarYTop(screenY(0)),
+      m_nBarYBottom(screenY(BOARD_VISIBLE_HEIGHT)),
+      failDistance(std::trunc(scaled(FAIL_DISTANCE))) {}
+
 double RisingBar::y() const {
-    return boardY(m_screen.bar.y());
+    return boardY(m_screen.m_Bar.y());
+}
+
+bool RisingBar::hasRoomBelow() const {
+    return m_screen.m_Bar.y() < ROOM_BELOW * m_nBarYBottom;
 }
 
 void RisingBar::start() {
@@ -49,7 +60,7 @@ void RisingBar::start() {
 
 void RisingBar::StartBarMovement(double seconds, double delay) {
     m_BarTween =
-        tween(m_screen.bar, seconds, Ease::Linear).y(screenY(0)).delay(delay).onUpdate([this] { UpdateBar(); });
+        tween(m_screen.m_Bar, seconds, Ease::Linear).y(m_nBarYTop).delay(delay).onUpdate([this] { UpdateBar(); });
     m_nBarLookAhead = BOARD_VISIBLE_HEIGHT / seconds * LAUNCHER_BAR_LOOK_AHEAD;
     applyHolds();
 }
@@ -64,20 +75,20 @@ void RisingBar::stop() {
 }
 
 void RisingBar::standStill() {
-    killTweensOf(m_screen.bar);
+    killTweensOf(m_screen.m_Bar);
     AudioManager::RetInstance().StopSound(RISING_SOUND);
 }
 
 void RisingBar::runToTop(double seconds) {
-    moveTo(0, seconds);
+    moveTo(m_nBarYTop, seconds);
 }
 
 void RisingBar::returnToBottom() {
-    moveTo(BOARD_VISIBLE_HEIGHT, MOVE_BACK_TIME);
+    moveTo(m_nBarYBottom, MOVE_BACK_TIME);
 }
 
-void RisingBar::moveTo(double barY, double seconds) {
-    tween(m_screen.bar, seconds, Ease::Linear).y(screenY(barY)).onUpdate([this] { UpdateBar(); });
+void RisingBar::moveTo(double pixelY, double seconds) {
+    tween(m_screen.m_Bar, seconds, Ease::Linear).y(pixelY).onUpdate([this] { UpdateBar(); });
 }
 
 void RisingBar::UpdateBar() {
@@ -93,13 +104,13 @@ void RisingBar::warnRudu() {
     if (!meetsFlowersAt(y() - m_nBarLookAhead))
         m_bNearlyOver = false;
     else if (!std::exchange(m_bNearlyOver, true))
-        m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_WORRY);
+        m_screen.m_RuduAnim.changeAnimation(RuduAnimation::RUDU_STATE_WORRY);
     else if (barMeetsFlowers(m_game.board(), y() - SAD_SHARE * m_nBarLookAhead))
-        m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_SAD);
+        m_screen.m_RuduAnim.changeAnimation(RuduAnimation::RUDU_STATE_SAD);
 }
 
 bool RisingBar::meetsFlowersAt(double barY) const {
-    return barMeetsFlowers(m_game.board(), barY, boardY(std::trunc(scaled(FAIL_DISTANCE))));
+    return barMeetsFlowers(m_game.board(), barY, boardY(failDistance));
 }
 
 void RisingBar::HandleBarCollision() {
@@ -115,7 +126,11 @@ void RisingBar::TriggerGameOver(int secondsBought) {
     if (secondsBought <= 0)
         return m_game.ending().GameLost();
 
-    m_screen.rudu.changeAnimation(RuduAnimation::RUDU_STATE_CHEER);
+    m_screen.m_RuduAnim.changeAnimation(RuduAnimation::RUDU_STATE_CHEER);
+    ExtraTimePurchased(secondsBought);
+}
+
+void RisingBar::ExtraTimePurchased(int secondsBought) {
     // Seconds beyond a whole rise are spent waiting at the bottom. Going by where the bar stands is the same as
     // going by its tween, and holds too if the flowers have met it while it was being pushed back.
     const double wholeRise = m_game.level().iBarSpeed;
@@ -131,8 +146,8 @@ void RisingBar::ExtraScrollTime(int rows) {
 
 void RisingBar::pushBackTo(double secondsToTop, double wait) {
     m_bNearlyOver = false;
-    killTweensOf(m_screen.bar);
-    tween(m_screen.bar, MOVE_BACK_TIME, Ease::SineInOut)
+    killTweensOf(m_screen.m_Bar);
+    tween(m_screen.m_Bar, MOVE_BACK_TIME, Ease::SineInOut)
         .y(screenY(barYAt(m_game.level(), secondsToTop)))
         .onComplete([this, secondsToTop, wait] { StartBarMovement(secondsToTop, wait); });
 }
@@ -144,11 +159,11 @@ void RisingBar::setRunning(bool running) {
 
 void RisingBar::pauseBar(bool hold) {
     m_bBarPaused = hold;
-    setRunning(!hold && !m_ice);
+    setRunning(!hold && !m_FreezeBarIce);
 }
 
 void RisingBar::applyHolds() {
-    if (m_bBarPaused || m_ice)
+    if (m_bBarPaused || m_FreezeBarIce)
         setRunning(false);
 }
 
@@ -156,28 +171,28 @@ void RisingBar::FreezeBar() {
     playSound("IceBomb");
     setRunning(false);
     // Under the launcher, with which the player goes on aiming.
-    if (!m_ice)
-        m_ice = m_screen.bar.addChildAt(make<BarIce>(m_screen.barImage.bounds()),
-                                        m_screen.bar.childIndex(m_screen.launcher));
-    m_ice->grow();
+    if (!m_FreezeBarIce)
+        m_FreezeBarIce = m_screen.m_Bar.addChildAt(make<BarIce>(m_screen.m_BarImage.bounds()),
+                                                   m_screen.m_Bar.childIndex(m_screen.m_Launcher));
+    m_FreezeBarIce->grow();
 
     const double freezeTime = LevelData::RetInstance().GetGameData().nPowerUpFreezeTime;
     m_melt.start(BarIce::ICE_FREEZE_TIME,
-                 [this, freezeTime] { m_ice->DeFrostBar(freezeTime - BarIce::ICE_FREEZE_TIME); });
+                 [this, freezeTime] { m_FreezeBarIce->DeFrostBar(freezeTime - BarIce::ICE_FREEZE_TIME); });
     m_freezeEnd.start(freezeTime, [this] { UnFreezeBar(); });
 }
 
 void RisingBar::UnFreezeBar() {
-    if (!m_ice)
+    if (!m_FreezeBarIce)
         return;
     playSound("IceBombEnd");
     m_melt.cancel();
-    m_ice->DeFrostBar(BarIce::ICE_FREEZE_TIME);
+    m_FreezeBarIce->DeFrostBar(BarIce::ICE_FREEZE_TIME);
     m_freezeEnd.start(BarIce::ICE_FREEZE_TIME, [this] { CleanUpFreeze(); });
 }
 
 void RisingBar::CleanUpFreeze() {
-    m_ice->dispose();
+    m_FreezeBarIce->dispose();
     setRunning(true);
 }
 

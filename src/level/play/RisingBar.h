@@ -11,7 +11,7 @@ class BarIce;
 
 class RisingBar final : public LevelPart {
 public:
-    using LevelPart::LevelPart;
+    explicit RisingBar(GameController& game);
 
     // Starts the rise and the time budget from the bottom.
     void start();
@@ -24,6 +24,8 @@ public:
 
     // In board units, on screen.
     double y() const;
+    // There is room to swipe under it.
+    bool hasRoomBelow() const;
     // Of the rise as it was when it stopped; 0 if the bar was being pushed back just then.
     double secondsLeftAtStop() const { return m_secondsLeftAtStop; }
     double timeBudgetLeft() const { return m_nRemainingLevelTime; }
@@ -48,19 +50,25 @@ private:
     void warnRudu();
     bool meetsFlowersAt(double barY) const;
     void TriggerGameOver(int secondsBought);
+    void ExtraTimePurchased(int secondsBought);
     void pushBackTo(double secondsToTop, double wait);
-    void moveTo(double barY, double seconds);
+    void moveTo(double pixelY, double seconds);
     double secondsLeft() const { return m_BarTween.duration() - m_BarTween.elapsed(); }
     void setRunning(bool running);
     void UnFreezeBar();
     void CleanUpFreeze();
+
+    // In the play screen's pixels.
+    const double m_nBarYTop;
+    const double m_nBarYBottom;
+    const double failDistance;
 
     Tween m_BarTween; // Not active while the bar is being pushed back.
     Tween m_BarTimeTween;
     double m_nRemainingLevelTime = 0;
     double m_secondsLeftAtStop = 0;
     double m_nBarLookAhead = 0;
-    Ref<BarIce> m_ice; // There for as long as the bar is frozen.
+    Ref<BarIce> m_FreezeBarIce; // There for as long as the bar is frozen.
     Timer m_melt{*this};
     Timer m_freezeEnd{*this};
     bool m_bBarPaused = false;

@@ -40,10 +40,10 @@ void Shot::LaunchProjectile() {
     playSound("Fire");
     ++m_iNumShots;
 
-    const double aim = m_screen.launcher.aim();
+    const double aim = m_screen.m_Launcher.aim();
     const Point pivot = launcherPivot(m_game.bar().y() + m_game.board().scrollOffset() * FLOWER_ROW_HEIGHT);
     m_flight.emplace(launchPoint(pivot, aim), aim, speed());
-    moveInto(m_screen.grid.flightLayer(), m_screen.currentFlower);
+    moveInto(m_screen.m_GameGrid.flightLayer(), m_screen.m_Projectile);
     followFlight();
 
     m_nLastTime = 0;
@@ -51,8 +51,8 @@ void Shot::LaunchProjectile() {
 }
 
 void Shot::followFlight() {
-    m_screen.currentFlower.setPosition(GameGrid::toScreen(m_flight->position()));
-    m_screen.currentFlower.setRotation(m_flight->angle());
+    m_screen.m_Projectile.setPosition(GameGrid::toScreen(m_flight->position()));
+    m_screen.m_Projectile.setRotation(m_flight->angle());
 }
 
 void Shot::UpdateProjectile() {
@@ -63,34 +63,34 @@ void Shot::UpdateProjectile() {
         return;
 
     if (contact->hitWax)
-        m_screen.grid.countWaxShot();
+        m_screen.m_GameGrid.countWaxShot();
     if (contact->cell == NO_CELL)
         return nextTurn();
     m_ProjectileTween.kill();
-    m_ProjectileTween = tween(m_screen.currentFlower, PROJECTILE_SLOTINTIME, Ease::Linear)
-                            .position(GameGrid::toScreen(cellCentre(contact->cell)))
+    m_ProjectileTween = tween(m_screen.m_Projectile, PROJECTILE_SLOTINTIME, Ease::Linear)
+                            .position(GameGrid::GetGridCoordinates(contact->cell))
                             .rotation(0)
                             .onComplete([this, cell = contact->cell] { TargetSlotReached(cell); });
 }
 
 void Shot::TargetSlotReached(int cell) {
     playSound("FlowerLands");
-    m_screen.currentFlower.setVisible(false);
-    const Landing landing = m_screen.grid.land(cell, m_game.ammunition().current());
+    m_screen.m_Projectile.setVisible(false);
+    const Landing landing = m_screen.m_GameGrid.land(cell, m_game.ammunition().current());
     if (!landing.matched.empty()) {
         m_game.tutorial().onMatch();
         if (m_flight->bounces() >= Constants::ACHIEVEMENT_TRICKSHOT_BOUNCES)
             award(m_game, AchievementRef::Trick_Shot);
     }
-    m_screen.score.AddScore(landing.score);
-    m_screen.score.AddHoney(landing.honey);
+    m_screen.m_GameScore.AddScore(landing.score);
+    m_screen.m_GameScore.AddHoney(landing.honey);
 
     RisingBar& bar = m_game.bar();
     const bool barMet = bar.meetsFlowers();
-    if (!barMet && isLevelWon(m_game.level(), m_game.board(), m_screen.score.GetScore()))
+    if (!barMet && CheckWinCondition(m_game.level(), m_game.board(), m_screen.m_GameScore.GetScore()))
         return m_game.ending().GameWon();
 
-    const int rows = m_screen.grid.ScrollingCheck();
+    const int rows = m_screen.m_GameGrid.ScrollingCheck();
     if (rows > 0)
         bar.ExtraScrollTime(rows);
     m_nextTurn.start(rows > 0 ? BOARD_SCROLL_TIME : 0);
@@ -109,9 +109,9 @@ void Shot::ResetProjectile() {
     m_nextTurn.cancel();
     m_flight.reset();
 
-    FlowerElement& flower = m_screen.currentFlower;
-    moveInto(m_screen.launcher, flower);
-    flower.setPosition(m_screen.launcher.seat());
+    FlowerElement& flower = m_screen.m_Projectile;
+    moveInto(m_screen.m_Launcher, flower);
+    flower.setPosition(m_screen.m_Launcher.seat());
     flower.setRotation(0);
     flower.setVisible(true);
     m_game.ammunition().advance();

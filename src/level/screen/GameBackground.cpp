@@ -39,6 +39,14 @@ bool cross(DisplayObject& object, double bandTop, double quickest, Callback arri
     return goingRight;
 }
 
+void HoneyBeeFlight(DisplayObject& bobbing, double delay) {
+    tween(bobbing, HONEYBEE_FLIGHT_UPDOWNSPEED, Ease::SineInOut)
+        .y(scaled(HONEYBEE_FLIGHT_UPDOWN))
+        .delay(delay)
+        .repeat()
+        .yoyo();
+}
+
 } // namespace
 
 GameBackground::GameBackground() {
@@ -53,11 +61,7 @@ GameBackground::GameBackground() {
 
     for (int index = 0; index < NUM_HONEYBEES; ++index) {
         Sprite& bobbing = add<Sprite>();
-        tween(bobbing, HONEYBEE_FLIGHT_UPDOWNSPEED, Ease::SineInOut)
-            .y(scaled(HONEYBEE_FLIGHT_UPDOWN))
-            .delay(HONEYBEE_BOB_STAGGER * index)
-            .repeat()
-            .yoyo();
+        HoneyBeeFlight(bobbing, HONEYBEE_BOB_STAGGER * index);
         Image& bee = addCentred(bobbing, gameTexture("Beebknd_frame01"));
         bee.setVisible(false);
         delayedCall(bee, HONEYBEE_SPEED / NUM_HONEYBEES * index, [this, &bee] { HandleHoneyBee(bee); });

@@ -59,14 +59,13 @@ void GameGrid::LoadGrid(const ZumbaryLevel& level) {
     spawnFrom(0);
 
     LoadGridImages(level);
-    m_comb.setY(-m_GridLayer.height());
-    slideTo(0, SLIDE_IN_TIME, Ease::SineInOut);
+    PresentGrid();
 }
 
 void GameGrid::LoadGridImages(const ZumbaryLevel& level) {
     int pieces = COMB_PIECES;
     if (level.iScrollMinVisibleRows != ZumbaryLevel::NEVER_SCROLLS)
-        pieces += std::max(0, m_board.rowsOnScreen() - level.iScrollMinVisibleRows);
+        pieces += std::max(0, m_board.GetRowsOnScreen() - level.iScrollMinVisibleRows);
 
     m_GridLayer.removeChildren();
     Point corner = toScreen(COMB_CORNER);
@@ -79,6 +78,11 @@ void GameGrid::LoadGridImages(const ZumbaryLevel& level) {
 void GameGrid::slideTo(double y, double seconds, Ease ease) {
     killTweensOf(m_comb);
     tween(m_comb, seconds, ease).y(y);
+}
+
+void GameGrid::PresentGrid() {
+    m_comb.setY(-m_GridLayer.height());
+    slideTo(0, SLIDE_IN_TIME, Ease::SineInOut);
 }
 
 void GameGrid::HideGrid() {
@@ -116,7 +120,7 @@ FlowerElement& GameGrid::AddFlower(int code, int cell) {
     const bool honey = code == Constants::HONEY_CELL;
     FlowerElement& picture = (honey ? m_SpecialLayer : m_FlowerLayer).add<FlowerElement>(code);
     picture.setName(std::to_string(cell));
-    picture.setPosition(toScreen(cellCentre(cell) + (isFlower(code) && !honey ? FLOWER_OFFSET : HEXAGON_OFFSET)));
+    picture.setPosition(GetGridCoordinates(cell) + scaled(isFlower(code) && !honey ? FLOWER_OFFSET : HEXAGON_OFFSET));
     (honey ? m_honeyCells : m_flowers)[cell] = &picture;
     return picture;
 }
@@ -177,7 +181,8 @@ void GameGrid::showDrops(const std::vector<RemovedCell>& dropped) {
 
 void GameGrid::addSplat(int cell) {
     deleteSplat();
-    Image& splat = addCentred(m_SpecialLayer, gameTexture("HoneySplat"), toScreen(cellCentre(cell) + SPLAT_OFFSET));
+    Image& splat =
+        addCentred(m_SpecialLayer, gameTexture("HoneySplat"), GetGridCoordinates(cell) + scaled(SPLAT_OFFSET));
     splat.setScale(0);
     tween(splat, SPLAT_GROW_TIME).scale(1);
     delayedCall(splat, SPLAT_GROW_TIME + SPLAT_STAY_TIME, [this] { deleteSplat(); });
@@ -190,17 +195,19 @@ void GameGrid::deleteSplat() {
 }
 
 bool GameGrid::AddHoneyCell() {
-    const int cell = m_board.addHoneyCell(Engine::get().random());
+    const int cell = m_board.AddHoneyCell(Engine::get().random());
     if (cell == NO_CELL)
         return false;
     FlowerElement& honeyCell = AddFlower(Constants::HONEY_CELL, cell);
     honeyCell.popIn(false);
     // The picture owns its expiry, so a honey cell that leaves with its flower takes that along.
-    delayedCall(honeyCell, HONEY_LIFE_TIME, [this, cell] {
-        m_board.removeHoneyCell(cell);
-        removePicture(m_honeyCells[cell], false);
-    });
+    delayedCall(honeyCell, HONEY_LIFE_TIME, [this, cell] { RemoveHoneyCell(cell); });
     return true;
+}
+
+void GameGrid::RemoveHoneyCell(int cell) {
+    m_board.RemoveHoneyCell(cell);
+    removePicture(m_honeyCells[cell], false);
 }
 
 } // namespace zumbary

@@ -18,6 +18,8 @@ public:
 
     // Where a point in board units lies on the play screen while the board is not scrolled.
     static Point toScreen(Point boardUnits);
+    // The centre of a cell, likewise.
+    static Point GetGridCoordinates(int cell) { return toScreen(cellCentre(cell)); }
 
     const Board& board() const { return m_board; }
     bool isLoaded() const { return m_bGridLoaded; }
@@ -43,10 +45,12 @@ private:
     using CellPictures = std::array<FlowerElement*, GRID_NUM_CELLS>;
 
     void LoadGridImages(const ZumbaryLevel& level);
+    void PresentGrid();
     void slideTo(double y, double seconds, Ease ease);
     void spawnFrom(int cell);
     FlowerElement& AddFlower(int code, int cell);
     void RemoveFlower(int cell, bool falling);
+    void RemoveHoneyCell(int cell);
     void showMatch(const std::vector<RemovedCell>& matched);
     void showDrops(const std::vector<RemovedCell>& dropped);
     void addSplat(int cell);

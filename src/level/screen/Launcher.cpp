@@ -30,6 +30,15 @@ void playTurningSound() {
     AudioManager::RetInstance().PlaySound(TURNING_SOUND, TURNING_VOLUME, 0, false, true);
 }
 
+void LauncherRotationComplete() {
+    AudioManager::RetInstance().StopSound(TURNING_SOUND);
+}
+
+// Clockwise from straight up.
+double getAngle(Point target, Point pivot) {
+    return std::atan2(target.x - pivot.x, pivot.y - target.y);
+}
+
 } // namespace
 
 Launcher::Launcher()
@@ -55,8 +64,7 @@ void Launcher::setAim(double radians) {
 }
 
 void Launcher::pointAt(Point target) {
-    const Point pivot = localToGlobal({});
-    setAim(std::atan2(target.x - pivot.x, pivot.y - target.y));
+    setAim(getAngle(target, localToGlobal({})));
     setRotation(m_nLauncherRotation);
     playTurningSound();
 }
@@ -66,7 +74,7 @@ void Launcher::turnBy(double radians) {
     m_turning = tween(*this, LAUNCHER_ROTATION_SPEED, Ease::SineOut)
                     .rotation(m_nLauncherRotation)
                     .onUpdate([this] { LauncherRotationUpdate(); })
-                    .onComplete([] { AudioManager::RetInstance().StopSound(TURNING_SOUND); });
+                    .onComplete(LauncherRotationComplete);
 }
 
 void Launcher::LauncherRotationUpdate() {

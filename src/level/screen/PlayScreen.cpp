@@ -42,25 +42,26 @@ constexpr double FLOWER_ROTATION_TIME = 1.5;
 } // namespace
 
 PlayScreen::PlayScreen()
-    : background(add<GameBackground>()),
-      grid(add<GameGrid>()),
-      frame(add<GameBoardBG>()),
-      score(add<GameScore>()),
-      bar(add<Sprite>()),
-      barImage(addPicture(bar, gameTexture("LauncherBar"))),
-      launcher(bar.add<Launcher>()),
-      powerUps(add<PowerUps>()),
-      rudu(add<RuduAnimation>()),
-      speechBubble(add<SpeechBubble>()),
-      nextFlowerTube(add<Sprite>()),
-      switchCounter(add<SwitchCounter>()),
-      pauseButton(add<Button>(gameTexture("PauseButton"), gameTexture("PauseButton_rollover"))),
-      currentFlower(launcher.add<FlowerElement>()),
-      nextFlower(nextFlowerTube.add<FlowerElement>()) {
+    : m_GameBackground(add<GameBackground>()),
+      m_GameGrid(add<GameGrid>()),
+      m_GameBoardBG(add<GameBoardBG>()),
+      m_GameScore(add<GameScore>()),
+      m_Bar(add<Sprite>()),
+      m_BarImage(addPicture(m_Bar, gameTexture("LauncherBar"))),
+      m_Launcher(m_Bar.add<Launcher>()),
+      m_PowerUps(add<PowerUps>()),
+      m_RuduAnim(add<RuduAnimation>()),
+      m_SpeechBubble(add<SpeechBubble>()),
+      m_NextProjectileTube(add<Sprite>()),
+      m_SwitchCounter(add<SwitchCounter>()),
+      m_PauseButton(add<Button>(gameTexture("PauseButton"), gameTexture("PauseButton_rollover"))),
+      m_Projectile(m_Launcher.add<FlowerElement>()),
+      m_NextProjectile(m_NextProjectileTube.add<FlowerElement>()) {
     placeOnScreen();
     placeTopRow();
     placeBar();
     placeBottomRow();
+    RotateNextProjectile();
 }
 
 // The hive stands in the middle, at the bottom of a screen that is taller than it needs.
@@ -73,37 +74,40 @@ void PlayScreen::placeOnScreen() {
     if (Constants::sDevice == "iPhone5" && !Constants::isAndroid)
         top += IPHONE5_DROP;
     setPosition(std::max(0.0, left - Constants::fGridX), top);
-    background.setPosition(position() * -1);
+    m_GameBackground.setPosition(position() * -1);
 }
 
 void PlayScreen::placeTopRow() {
-    score.setPosition(GameGrid::toScreen(SCORE_BOTTOM_LEFT) - Point{0, score.GetBackgroundHeight()});
-    score.UpdateClipRect();
-    pauseButton.setName(PAUSE_BUTTON_NAME);
-    pauseButton.setPosition(GameGrid::toScreen({BOARD_WIDTH - scaled(FLOWER_SIZE / 2), 0}).x,
-                            score.y() - scaled(PAUSE_BUTTON_RISE));
+    m_GameScore.setPosition(GameGrid::toScreen(SCORE_BOTTOM_LEFT) - Point{0, m_GameScore.GetBackgroundHeight()});
+    m_GameScore.UpdateClipRect();
+    m_PauseButton.setName(PAUSE_BUTTON_NAME);
+    m_PauseButton.setPosition(GameGrid::toScreen({BOARD_WIDTH - scaled(FLOWER_SIZE / 2), 0}).x,
+                              m_GameScore.y() - scaled(PAUSE_BUTTON_RISE));
 }
 
 void PlayScreen::placeBar() {
-    barImage.setName("LauncherBarImage");
-    bar.setPosition(GameGrid::toScreen({BAR_CENTRE_X, BOARD_VISIBLE_HEIGHT}) - Point{barImage.width() / 2, 0});
-    launcher.setPosition(GameGrid::toScreen(launcherPivot(BOARD_VISIBLE_HEIGHT)) - bar.position());
-    currentFlower.setPosition(launcher.seat());
-    currentFlower.setScale(0);
+    m_BarImage.setName("LauncherBarImage");
+    m_Bar.setPosition(GameGrid::toScreen({BAR_CENTRE_X, BOARD_VISIBLE_HEIGHT}) - Point{m_BarImage.width() / 2, 0});
+    m_Launcher.setPosition(GameGrid::toScreen(launcherPivot(BOARD_VISIBLE_HEIGHT)) - m_Bar.position());
+    m_Projectile.setPosition(m_Launcher.seat());
+    m_Projectile.setScale(0);
 }
 
 void PlayScreen::placeBottomRow() {
-    powerUps.setPosition(GameGrid::toScreen({0, BOARD_VISIBLE_HEIGHT}));
-    rudu.setPosition(GameGrid::toScreen({RUDU_STARTING_X, RUDU_STARTING_Y}));
-    speechBubble.setPosition(rudu.position() + scaled(BUBBLE_FROM_RUDU));
-    switchCounter.setPosition(GameGrid::toScreen(COUNTER_CORNER));
+    m_PowerUps.setPosition(GameGrid::toScreen({0, BOARD_VISIBLE_HEIGHT}));
+    m_RuduAnim.setPosition(GameGrid::toScreen({RUDU_STARTING_X, RUDU_STARTING_Y}));
+    m_SpeechBubble.setPosition(m_RuduAnim.position() + scaled(BUBBLE_FROM_RUDU));
+    m_SwitchCounter.setPosition(GameGrid::toScreen(COUNTER_CORNER));
 
-    Image& tube = nextFlowerTube.addChildAt(make<Image>(gameTexture("NextFlowerTube")), 0);
+    Image& tube = m_NextProjectileTube.addChildAt(make<Image>(gameTexture("NextFlowerTube")), 0);
     tube.setName("NextProjectileTube");
-    nextFlowerTube.setPosition(GameGrid::toScreen(TUBE_CORNER));
-    nextFlower.setPosition(tube.bounds().centre() + scaled(FLOWER_FROM_TUBE_CENTRE));
-    nextFlower.setScale(0);
-    tween(nextFlower, FLOWER_ROTATION_TIME, Ease::Linear).rotation(radians(360)).repeat();
+    m_NextProjectileTube.setPosition(GameGrid::toScreen(TUBE_CORNER));
+    m_NextProjectile.setPosition(tube.bounds().centre() + scaled(FLOWER_FROM_TUBE_CENTRE));
+    m_NextProjectile.setScale(0);
+}
+
+void PlayScreen::RotateNextProjectile() {
+    tween(m_NextProjectile, FLOWER_ROTATION_TIME, Ease::Linear).rotation(radians(360)).repeat();
 }
 
 } // namespace zumbary

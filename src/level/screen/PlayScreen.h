@@ -26,27 +26,28 @@ public:
     PlayScreen();
 
     // From the bottom up.
-    GameBackground& background;
-    GameGrid& grid;
-    GameBoardBG& frame;
-    GameScore& score;
-    Sprite& bar;
-    Image& barImage;
-    Launcher& launcher;
-    PowerUps& powerUps;
-    RuduAnimation& rudu;
-    SpeechBubble& speechBubble;
-    Sprite& nextFlowerTube;
-    SwitchCounter& switchCounter;
-    Button& pauseButton;
-    FlowerElement& currentFlower; // On the launcher, or in flight above the grid.
-    FlowerElement& nextFlower;
+    GameBackground& m_GameBackground;
+    GameGrid& m_GameGrid;
+    GameBoardBG& m_GameBoardBG;
+    GameScore& m_GameScore;
+    Sprite& m_Bar;
+    Image& m_BarImage;
+    Launcher& m_Launcher;
+    PowerUps& m_PowerUps;
+    RuduAnimation& m_RuduAnim;
+    SpeechBubble& m_SpeechBubble;
+    Sprite& m_NextProjectileTube;
+    SwitchCounter& m_SwitchCounter;
+    Button& m_PauseButton;
+    FlowerElement& m_Projectile; // On the launcher, or in flight above the grid.
+    FlowerElement& m_NextProjectile;
 
 private:
     void placeOnScreen();
     void placeTopRow();
     void placeBar();
     void placeBottomRow();
+    void RotateNextProjectile();
 };
 
 } // namespace zumbary

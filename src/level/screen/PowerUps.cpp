@@ -12,16 +12,11 @@ using Constants::POWERUP_NONE;
 
 namespace {
 
-struct SlotPlace {
-    std::string_view name;
-    Point offset; // From the holder's centre.
-};
+// By slot. The offsets are from the holder's centre.
+constexpr std::array<std::string_view, Constants::NUM_POWERUP_SLOTS> SLOT_NAMES{"PowerUp1", "PowerUp2", "PowerUp3"};
+constexpr std::array<double, Constants::NUM_POWERUP_SLOTS> POWERUP_X_OFFSETS{-58, 70, 125};
+constexpr std::array<double, Constants::NUM_POWERUP_SLOTS> POWERUP_Y_OFFSETS{-75, 55, -125};
 
-constexpr std::array<SlotPlace, Constants::NUM_POWERUP_SLOTS> SLOT_PLACES{{
-    {"PowerUp1", {-58, -75}},
-    {"PowerUp2", {70, 55}},
-    {"PowerUp3", {125, -125}},
-}};
 constexpr std::array<std::string_view, Constants::NUM_POWERUPS> POWERUP_ICONS{
     "HoneyBombIcon", "SuperBombIcon", "IceBombIcon", "LaserIcon", "ChameleonIcon", "GildedLilyIcon"};
 
@@ -44,25 +39,26 @@ const Texture& iconOf(int kind) {
 PowerUps::PowerUps() {
     addCentred(*this, gameTexture("PowerUpHolder"), scaled(HOLDER_CENTRE));
     for (std::size_t index = 0; index < m_slots.size(); ++index) {
-        const auto [name, offset] = SLOT_PLACES[index];
+        const std::string_view name = SLOT_NAMES[index];
+        const Point centre = scaled(HOLDER_CENTRE + Point{POWERUP_X_OFFSETS[index], POWERUP_Y_OFFSETS[index]});
         Slot& slot = m_slots[index];
         // The touch area stands apart from the picture, so that it stays whole while that pulses.
         DisplayObject& area = addTouchArea(*this, scaled(Rect{0, 0, BGIMAGE_SIZE, BGIMAGE_SIZE}));
         area.setName(name);
-        placeAt(area, scaled(HOLDER_CENTRE + offset));
-        slot.picture = &addCentred(*this, iconOf(POWERUP_NONE), scaled(HOLDER_CENTRE + offset));
-        slot.picture->setName(name);
+        placeAt(area, centre);
+        slot.m_PowerUpIcon = &addCentred(*this, iconOf(POWERUP_NONE), centre);
+        slot.m_PowerUpIcon->setName(name);
     }
     for (Slot& slot : m_slots) {
-        slot.counter = &add<PowerUpCounter>();
-        slot.counter->setPosition(slot.picture->position() + scaled(COUNTER_OFFSET));
+        slot.m_PowerUpCounter = &add<PowerUpCounter>();
+        slot.m_PowerUpCounter->setPosition(slot.m_PowerUpIcon->position() + scaled(COUNTER_OFFSET));
     }
     UpdatePowerUpSlots();
 }
 
 std::optional<int> PowerUps::slotNamed(std::string_view name) {
-    const auto found = std::ranges::find(SLOT_PLACES, name, &SlotPlace::name);
-    return found == SLOT_PLACES.end() ? std::nullopt : std::optional<int>(found - SLOT_PLACES.begin());
+    const auto found = std::ranges::find(SLOT_NAMES, name);
+    return found == SLOT_NAMES.end() ? std::nullopt : std::optional<int>(found - SLOT_NAMES.begin());
 }
 
 void PowerUps::Enable(bool enabled) {
@@ -70,11 +66,11 @@ void PowerUps::Enable(bool enabled) {
     // The tutorial only ever uses the first slot.
     const bool firstOnly = isTutorialLevel(profile().GetTutorialSaveData().m_iActiveTutorialStage);
     for (Slot& slot : m_slots)
-        slot.picture->setAlpha(enabled && (!firstOnly || &slot == &m_slots.front()) ? 1 : DISABLED_ALPHA);
+        slot.m_PowerUpIcon->setAlpha(enabled && (!firstOnly || &slot == &m_slots.front()) ? 1 : DISABLED_ALPHA);
 }
 
 PowerUps::Slot* PowerUps::findSlot(int kind) {
-    const auto found = std::ranges::find(m_slots, kind, &Slot::kind);
+    const auto found = std::ranges::find(m_slots, kind, &Slot::m_PowerUpType);
     return found == m_slots.end() ? nullptr : &*found;
 }
 
@@ -89,47 +85,47 @@ void PowerUps::UpdatePowerUpSlots() {
         Slot& preferred = m_slots[std::clamp(player.iPowerUpSlot[kind], 0, Constants::NUM_POWERUP_SLOTS - 1)];
         if (Slot* showing = findSlot(kind))
             UpdatePowerUpCount(*showing, owned, GAIN_PULSE);
-        else if (Slot* empty = preferred.kind == POWERUP_NONE ? &preferred : findSlot(POWERUP_NONE))
+        else if (Slot* empty = preferred.m_PowerUpType == POWERUP_NONE ? &preferred : findSlot(POWERUP_NONE))
             SetupPowerUp(*empty, kind, owned);
     }
 }
 
 int PowerUps::UsePowerUp(int index) {
     Slot& slot = m_slots.at(index);
-    const int kind = slot.kind;
+    const int kind = slot.m_PowerUpType;
     if (kind == POWERUP_NONE)
         return kind;
 
     int& owned = profile().GetPlayerSaveData().iPowerUps[kind];
     owned = std::max(0, owned - 1);
-    if (slot.count > 1)
-        UpdatePowerUpCount(slot, slot.count - 1, USE_PULSE);
+    if (slot.m_iPowerUpCount > 1)
+        UpdatePowerUpCount(slot, slot.m_iPowerUpCount - 1, USE_PULSE);
     else
         SetupPowerUp(slot, POWERUP_NONE, 0);
     return kind;
 }
 
 void PowerUps::SetupPowerUp(Slot& slot, int kind, int count) {
-    slot.kind = kind;
-    slot.count = count;
-    slot.counter->setText(std::to_string(count));
-    tween(*slot.picture, HALF_TIME, Ease::BackIn).scale(0).onComplete([&slot] { FinishPulse(slot); });
-    tween(*slot.counter, count > 0 ? POWERUP_ANIMATION_TIME : HALF_TIME, Ease::BackIn)
+    slot.m_PowerUpType = kind;
+    slot.m_iPowerUpCount = count;
+    slot.m_PowerUpCounter->setText(std::to_string(count));
+    tween(*slot.m_PowerUpIcon, HALF_TIME, Ease::BackIn).scale(0).onComplete([&slot] { FinishPulse(slot); });
+    tween(*slot.m_PowerUpCounter, count > 0 ? POWERUP_ANIMATION_TIME : HALF_TIME, Ease::BackIn)
         .alpha(count > 0 ? 1 : 0)
         .takeOver();
 }
 
 void PowerUps::UpdatePowerUpCount(Slot& slot, int count, double pulseScale) {
-    if (std::exchange(slot.count, count) == count)
+    if (std::exchange(slot.m_iPowerUpCount, count) == count)
         return;
-    slot.counter->setText(std::to_string(count));
-    tween(*slot.picture, HALF_TIME, Ease::BackOut).scale(pulseScale).onComplete([&slot] { FinishPulse(slot); });
+    slot.m_PowerUpCounter->setText(std::to_string(count));
+    tween(*slot.m_PowerUpIcon, HALF_TIME, Ease::BackOut).scale(pulseScale).onComplete([&slot] { FinishPulse(slot); });
 }
 
 void PowerUps::FinishPulse(Slot& slot) {
-    slot.picture->setTexture(iconOf(slot.kind));
-    slot.picture->alignPivot();
-    tween(*slot.picture, HALF_TIME, Ease::BackOut).scale(1);
+    slot.m_PowerUpIcon->setTexture(iconOf(slot.m_PowerUpType));
+    slot.m_PowerUpIcon->alignPivot();
+    tween(*slot.m_PowerUpIcon, HALF_TIME, Ease::BackOut).scale(1);
 }
 
 } // namespace zumbary

@@ -30,16 +30,16 @@ public:
     // Fills empty slots from the stock and brings the numbers up to date. With no slot empty it does nothing.
     void UpdatePowerUpSlots();
     // POWERUP_NONE for an empty slot.
-    int GetPowerUpType(int slot) const { return m_slots.at(slot).kind; }
+    int GetPowerUpType(int slot) const { return m_slots.at(slot).m_PowerUpType; }
     // Takes one from the slot and from the stock, and returns its kind.
     int UsePowerUp(int slot);
 
 private:
     struct Slot {
-        int kind = Constants::POWERUP_NONE;
-        int count = 0;
-        Image* picture = nullptr;
-        PowerUpCounter* counter = nullptr;
+        int m_PowerUpType = Constants::POWERUP_NONE;
+        int m_iPowerUpCount = 0;
+        Image* m_PowerUpIcon = nullptr;
+        PowerUpCounter* m_PowerUpCounter = nullptr;
     };
 
     Slot* findSlot(int kind);

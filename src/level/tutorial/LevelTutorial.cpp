@@ -58,12 +58,12 @@ void LevelTutorial::refundUnusedBomb() {
 bool LevelTutorial::prepareLevel() {
     m_iTutorialActiveStage = profile().GetTutorialSaveData().m_iActiveTutorialStage;
     lockPowerUps();
-    m_screen.switchCounter.Enable(!isFirstLesson());
+    m_screen.m_SwitchCounter.Enable(!isFirstLesson());
     return isTutorialLevel(m_iTutorialActiveStage);
 }
 
 void LevelTutorial::lockPowerUps() {
-    m_screen.powerUps.Enable(!isTutorialLevel(m_iTutorialActiveStage));
+    m_screen.m_PowerUps.Enable(!isTutorialLevel(m_iTutorialActiveStage));
 }
 
 void LevelTutorial::startAfter(double seconds) {
@@ -163,7 +163,7 @@ void LevelTutorial::askForSwap() {
     m_awaited = Awaited::SwapTap;
     m_bTutorialActive = true;
     m_game.guide().bubble().ShowSpeechBubble(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_10, 0);
-    m_game.guide().showHand(m_screen.switchCounter.position() + scaled(HAND_ON_COUNTER));
+    m_game.guide().showHand(m_screen.m_SwitchCounter.position() + scaled(HAND_ON_COUNTER));
 }
 
 void LevelTutorial::onSwapWanted() {
@@ -176,7 +176,7 @@ void LevelTutorial::onSwapWanted() {
 void LevelTutorial::onTurn() {
     if (m_awaited != Awaited::SomeShots || m_game.shot().numShots() < SHOTS_BEFORE_POWER_UPS + m_game.activeLevel())
         return;
-    m_screen.powerUps.Enable(true);
+    m_screen.m_PowerUps.Enable(true);
     // After a replay the bomb may be in its slot already.
     if (bombsOwned() > 0)
         askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_13, Awaited::BombTap);
@@ -188,7 +188,7 @@ void LevelTutorial::askForSlot(std::string_view line, Awaited awaited) {
     m_awaited = awaited;
     m_bTutorialActive = true;
     m_game.guide().bubble().ShowSpeechBubble(line, 0);
-    m_game.guide().showHand(m_screen.powerUps.position() + scaled(HAND_ON_SLOT));
+    m_game.guide().showHand(m_screen.m_PowerUps.position() + scaled(HAND_ON_SLOT));
     m_game.bar().pauseBar(true);
 }
 
@@ -218,7 +218,7 @@ void LevelTutorial::onPowerUpUsed(int kind) {
 void LevelTutorial::finishSecondLesson() {
     release(Awaited::Nothing);
     profile().NextTutorialStage();
-    m_screen.powerUps.Enable(true);
+    m_screen.m_PowerUps.Enable(true);
 }
 
 // A player who cannot buy the bomb plays the rest of the level like any other.

@@ -13,11 +13,14 @@ constexpr Point BUBBLE_FROM_RUDU{325, 150};
 } // namespace
 
 SpeechBubble& TutorialGuide::bubble() {
-    if (!m_TutorialSpeechBubble) {
-        m_TutorialSpeechBubble = m_screen.add<SpeechBubble>(true);
-        m_TutorialSpeechBubble->setPosition(m_screen.rudu.position() + scaled(BUBBLE_FROM_RUDU));
-    }
+    if (!m_TutorialSpeechBubble)
+        createTutorialBubble();
     return *m_TutorialSpeechBubble;
+}
+
+void TutorialGuide::createTutorialBubble() {
+    m_TutorialSpeechBubble = m_screen.add<SpeechBubble>(true);
+    m_TutorialSpeechBubble->setPosition(m_screen.m_RuduAnim.position() + scaled(BUBBLE_FROM_RUDU));
 }
 
 bool TutorialGuide::acceptsTap() const {
@@ -31,15 +34,15 @@ void TutorialGuide::hideBubble() {
 
 void TutorialGuide::say(std::string_view line, double delay, Callback next) {
     bubble().ShowSpeechBubble(line, 0, false, true);
-    onNext(delay, std::move(next));
+    tutNextMessage(delay, std::move(next));
 }
 
 void TutorialGuide::show(Owned<DisplayObject> picture, double delay, Callback next) {
     bubble().ShowClipBubble(std::move(picture), 0, false, true);
-    onNext(delay, std::move(next));
+    tutNextMessage(delay, std::move(next));
 }
 
-void TutorialGuide::onNext(double delay, Callback next) {
+void TutorialGuide::tutNextMessage(double delay, Callback next) {
     Button& button = bubble().tutNextBtn;
     button.onTriggered(*this, [this, &button, delay, next = std::move(next)] {
         button.setEnabled(false);

@@ -32,7 +32,8 @@ public:
     void dismiss();
 
 private:
-    void onNext(double delay, Callback next);
+    void createTutorialBubble();
+    void tutNextMessage(double delay, Callback next);
 
     Ref<SpeechBubble> m_TutorialSpeechBubble;
     Ref<DisplayObject> m_TutorialHandPointer;

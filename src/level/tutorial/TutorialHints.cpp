@@ -3,7 +3,6 @@
 #include "level/Profile.h"
 #include "level/play/LevelInput.h"
 #include "level/play/RisingBar.h"
-#include "level/screen/GameGrid.h"
 #include "level/tutorial/LevelTutorial.h"
 #include "level/tutorial/TutorialGuide.h"
 #include "level/tutorial/TutorialPictures.h"
@@ -17,21 +16,17 @@ namespace {
 constexpr double PRESS_DELAY = 0.01;
 constexpr Point POINTER_UNDER_METER{150, 125};
 constexpr double UNDER_BAR_DELAY = 0.8;
-// There is room under the bar once it stands at this share of its starting y.
-constexpr double ROOM_UNDER_BAR = 0.8;
 } // namespace
 
 void TutorialHints::check() {
     if (profile().GetTutorialCompleted() || isShowing() || !m_game.tutorial().leavesRoomForHints())
         return;
     const TutorialSaveData& record = profile().GetTutorialSaveData();
-    const double barBottom = GameGrid::toScreen({0, BOARD_VISIBLE_HEIGHT}).y;
 
-    if (m_screen.score.GetHoney() > 0 && !record.m_bTutorialHoneyDrop)
-        showHoneyDropHint();
-    else if (!m_game.input().aimsByTap() && m_screen.bar.y() < ROOM_UNDER_BAR * barBottom &&
-             !record.m_bTutorialSwipeUnderBar)
-        m_pending.start(UNDER_BAR_DELAY, [this] { showUnderBarHint(); });
+    if (m_screen.m_GameScore.GetHoney() > 0 && !record.m_bTutorialHoneyDrop)
+        GameSpecialTutorialStepOne();
+    else if (!m_game.input().aimsByTap() && m_game.bar().hasRoomBelow() && !record.m_bTutorialSwipeUnderBar)
+        m_pending.start(UNDER_BAR_DELAY, [this] { GameSpecialTutorialBarOne(); });
     else
         m_game.tutorial().onTurn();
 }
@@ -41,24 +36,28 @@ void TutorialHints::cancel() {
     m_bSpecialTutorialActive = false;
 }
 
-void TutorialHints::showHoneyDropHint() {
+void TutorialHints::GameSpecialTutorialStepOne() {
     begin();
     TutorialGuide& guide = m_game.guide();
-    guide.say(TextLibrary::TUTORIAL_SPEECHBUBBLE_SPECIAL_TEXT, PRESS_DELAY, [this] {
-        end();
-        profile().GetTutorialSaveData().m_bTutorialHoneyDrop = true;
-        m_game.tutorial().onTurn();
-    });
-    const GameScore& score = m_screen.score;
+    guide.say(TextLibrary::TUTORIAL_SPEECHBUBBLE_SPECIAL_TEXT, PRESS_DELAY, [this] { GameSpecialTutorialStepTwo(); });
+    const GameScore& score = m_screen.m_GameScore;
     guide.pointUpAt(score.position() + Point{0, score.GetBackgroundHeight()} + scaled(POINTER_UNDER_METER));
 }
 
-void TutorialHints::showUnderBarHint() {
+void TutorialHints::GameSpecialTutorialStepTwo() {
+    end();
+    profile().GetTutorialSaveData().m_bTutorialHoneyDrop = true;
+    m_game.tutorial().onTurn();
+}
+
+void TutorialHints::GameSpecialTutorialBarOne() {
     begin();
     profile().GetTutorialSaveData().m_bTutorialSwipeUnderBar = true;
-    m_game.guide().show(makeSwipePicture(), PRESS_DELAY, [this] {
-        m_game.guide().say(TextLibrary::TUTORIAL_SWIPETEXT_06, PRESS_DELAY, [this] { end(); });
-    });
+    m_game.guide().show(makeSwipePicture(), PRESS_DELAY, [this] { GameSpecialTutorialBarTwo(); });
+}
+
+void TutorialHints::GameSpecialTutorialBarTwo() {
+    m_game.guide().say(TextLibrary::TUTORIAL_SWIPETEXT_06, PRESS_DELAY, [this] { end(); });
 }
 
 void TutorialHints::begin() {

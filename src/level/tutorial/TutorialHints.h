@@ -16,8 +16,13 @@ public:
     bool isShowing() const { return m_bSpecialTutorialActive; }
 
 private:
-    void showHoneyDropHint();
-    void showUnderBarHint();
+    // Dropped flowers earn honey.
+    void GameSpecialTutorialStepOne();
+    void GameSpecialTutorialStepTwo();
+    // One can swipe under the bar.
+    void GameSpecialTutorialBarOne();
+    void GameSpecialTutorialBarTwo();
+
     void begin();
     void end();
 

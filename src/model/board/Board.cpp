@@ -82,20 +82,20 @@ private:
 } // namespace
 
 Board::Board() {
-    m_codes.fill(EMPTY_SLOT);
+    m_LevelGrid.fill(EMPTY_SLOT);
 }
 
 Board::Board(const ZumbaryLevel& level, bool doubleHoney) : Board() {
     m_honeyPerDrop = doubleHoney ? 2 : 1;
     m_minVisibleRows = std::clamp(level.iScrollMinVisibleRows, 1, ZumbaryLevel::NEVER_SCROLLS);
-    const auto count = std::min(level.StartingGrid.size(), m_codes.size());
-    std::transform(level.StartingGrid.begin(), level.StartingGrid.begin() + count, m_codes.begin(), playableCode);
-    m_startingFlowers = m_flowersLeft = static_cast<int>(std::ranges::count_if(m_codes, isFlower));
-    m_startingWaxPlugs = static_cast<int>(std::ranges::count(m_codes, Constants::WAX_PLUG));
-    survey();
+    const auto count = std::min(level.StartingGrid.size(), m_LevelGrid.size());
+    std::transform(level.StartingGrid.begin(), level.StartingGrid.begin() + count, m_LevelGrid.begin(), playableCode);
+    m_iNumStartingFlowers = m_flowersLeft = static_cast<int>(std::ranges::count_if(m_LevelGrid, isFlower));
+    m_iNumWaxPlugs = static_cast<int>(std::ranges::count(m_LevelGrid, Constants::WAX_PLUG));
+    updateCurrentFlowers();
 }
 
-int Board::touchedCell(Point point) const {
+int Board::GetProjectileCollision(Point point) const {
     const Window window = windowAround(point, FLOWER_SIZE);
     for (int row = window.firstRow; row <= window.lastRow; ++row)
         for (int column = window.firstColumn; column <= window.lastColumn; ++column)
@@ -105,7 +105,7 @@ int Board::touchedCell(Point point) const {
     return NO_CELL;
 }
 
-int Board::closestEmptyCell(Point point) const {
+int Board::GetClosestGridSlot(Point point) const {
     int closest = NO_CELL;
     double best = std::numeric_limits<double>::max();
     const Window window = windowAround(point, LANDING_REACH);
@@ -124,33 +124,36 @@ int Board::closestEmptyCell(Point point) const {
 
 Landing Board::land(int cell, Projectile projectile) {
     Landing landing;
-    if (projectile.isBomb()) {
-        explode(cell, projectile.powerUp == Constants::POWERUP_SUPERHONEYBOMB ? 2 : 1, landing);
-    } else {
-        m_codes[cell] = static_cast<std::uint8_t>(projectile.placedCode());
-        m_gilded[cell] = projectile.powerUp == Constants::POWERUP_GILDEDFLOWER;
-        ++m_flowersLeft;
-        clearMatch(cell, landing);
-    }
-    dropLooseCells(landing);
+    HandleProjectileImpact(cell, projectile, landing);
+    if (isOccupied(cell))
+        CheckForCompleteSet(cell, landing);
+    CheckCeilingConnection(landing);
 
     // A flower that merely stays does not join the colours in play until something has left the board.
     if (!landing.bombed.empty() || !landing.matched.empty() || !landing.dropped.empty())
-        survey();
+        updateCurrentFlowers();
     else if (isOccupied(cell))
         m_collisionHeight = std::max(m_collisionHeight, cellCentre(cell).y);
     return landing;
 }
 
+void Board::HandleProjectileImpact(int cell, Projectile projectile, Landing& landing) {
+    if (projectile.isBomb())
+        return destroyNeighbours(cell, projectile.powerUp == Constants::POWERUP_SUPERHONEYBOMB ? 2 : 1, landing);
+    m_LevelGrid[cell] = static_cast<std::uint8_t>(projectile.placedCode());
+    m_gilded[cell] = projectile.powerUp == Constants::POWERUP_GILDEDFLOWER;
+    ++m_flowersLeft;
+}
+
 std::vector<int> Board::matchFor(int cell, int code) const {
     if (code != Constants::FLOWER_TYPE_CHAMELEON)
-        return groupOf(cell, code);
+        return CheckNeighbours(cell, code);
 
     // A chameleon tries every colour, and clears each group that it completes.
     std::vector<int> match;
     CellSet taken;
     for (int colour = 0; colour < Constants::NUM_FLOWER_TYPES; ++colour) {
-        for (const int member : groupOf(cell, colour)) {
+        for (const int member : CheckNeighbours(cell, colour)) {
             if (!taken[member])
                 match.push_back(member);
             taken[member] = true;
@@ -159,8 +162,8 @@ std::vector<int> Board::matchFor(int cell, int code) const {
     return match;
 }
 
-std::vector<int> Board::groupOf(int cell, int colour) const {
-    Codes unreached = m_codes;
+std::vector<int> Board::CheckNeighbours(int cell, int colour) const {
+    Codes unreached = m_LevelGrid;
     unreached[cell] = static_cast<std::uint8_t>(colour);
     Flood flood(unreached, [colour](int code) { return code == colour || code == Constants::FLOWER_TYPE_CHAMELEON; });
     flood.spreadFrom(cell);
@@ -170,7 +173,7 @@ std::vector<int> Board::groupOf(int cell, int colour) const {
 }
 
 std::vector<int> Board::looseCells() const {
-    Codes unreached = m_codes;
+    Codes unreached = m_LevelGrid;
     Flood flood(unreached, [](int code) { return code != EMPTY_SLOT; });
     for (int cell = 0; cell < Constants::GRID_NUM_COLUMNS; ++cell)
         flood.spreadFrom(cell);
@@ -182,18 +185,18 @@ std::vector<int> Board::looseCells() const {
     return loose;
 }
 
-void Board::explode(int cell, int radius, Landing& landing) {
+void Board::destroyNeighbours(int cell, int radius, Landing& landing) {
     if (isOccupied(cell)) {
-        landing.score += isFlower(m_codes[cell]) ? FLOWER_BOMB_SCORE : FLOWER_BOMB_SCORE_WAX;
+        landing.score += isFlower(m_LevelGrid[cell]) ? FLOWER_BOMB_SCORE : FLOWER_BOMB_SCORE_WAX;
         landing.bombed.push_back(remove(cell));
     }
     if (radius > 0)
         for (const int next : neighboursOf(cell))
-            explode(next, radius - 1, landing);
+            destroyNeighbours(next, radius - 1, landing);
 }
 
-void Board::clearMatch(int cell, Landing& landing) {
-    const std::vector<int> match = matchFor(cell, m_codes[cell]);
+void Board::CheckForCompleteSet(int cell, Landing& landing) {
+    const std::vector<int> match = matchFor(cell, m_LevelGrid[cell]);
     const auto gilded = static_cast<int>(std::ranges::count_if(match, [this](int member) { return isGilded(member); }));
     landing.matched.reserve(match.size());
     for (const int member : match) {
@@ -204,13 +207,13 @@ void Board::clearMatch(int cell, Landing& landing) {
     }
 }
 
-void Board::dropLooseCells(Landing& landing) {
+void Board::CheckCeilingConnection(Landing& landing) {
     const std::vector<int> loose = looseCells();
     landing.dropped.reserve(loose.size());
     for (const int cell : loose) {
         landing.score += FLOWER_CEILIGN_SCORE;
-        if (isFlower(m_codes[cell])) {
-            ++m_flowersDropped;
+        if (isFlower(m_LevelGrid[cell])) {
+            ++m_iFlowersDropped;
             landing.honey += m_honeyPerDrop + (hasHoneyCell(cell) ? 1 : 0);
         }
         landing.dropped.push_back(remove(cell));
@@ -218,78 +221,78 @@ void Board::dropLooseCells(Landing& landing) {
 }
 
 RemovedCell Board::remove(int cell) {
-    const RemovedCell removed{cell, m_codes[cell], hasHoneyCell(cell)};
+    const RemovedCell removed{cell, m_LevelGrid[cell], hasHoneyCell(cell)};
     m_flowersLeft -= isFlower(removed.code) ? 1 : 0;
-    m_codes[cell] = EMPTY_SLOT;
+    m_LevelGrid[cell] = EMPTY_SLOT;
     m_gilded.reset(cell);
-    m_honeyCells.reset(cell);
+    m_SpecialGrid.reset(cell);
     return removed;
 }
 
-void Board::survey() {
-    m_colours.reset();
+void Board::updateCurrentFlowers() {
+    m_iUsedFlowers.reset();
     m_collisionHeight = 0;
     for (int cell = 0; cell < GRID_NUM_CELLS; ++cell) {
         if (!isOccupied(cell))
             continue;
         m_collisionHeight = std::max(m_collisionHeight, cellCentre(cell).y);
-        if (isFlower(m_codes[cell]))
-            m_colours[std::min<int>(m_codes[cell], CHAMELEON_SLOT)] = true;
+        if (isFlower(m_LevelGrid[cell]))
+            m_iUsedFlowers[std::min<int>(m_LevelGrid[cell], CHAMELEON_SLOT)] = true;
     }
 }
 
-int Board::addHoneyCell(Random& random) {
+int Board::AddHoneyCell(Random& random) {
     std::vector<int> candidates;
-    for (int cell = cellAt(m_scrollOffset, 0); cell < GRID_NUM_CELLS; ++cell)
-        if (isFlower(m_codes[cell]) && !hasHoneyCell(cell))
+    for (int cell = cellAt(m_iScrollOffset, 0); cell < GRID_NUM_CELLS; ++cell)
+        if (isFlower(m_LevelGrid[cell]) && !hasHoneyCell(cell))
             candidates.push_back(cell);
     if (candidates.empty())
         return NO_CELL;
     const int cell = candidates[random.below(static_cast<int>(candidates.size()))];
-    m_honeyCells.set(cell);
+    m_SpecialGrid.set(cell);
     return cell;
 }
 
 int Board::coloursInPlay() const {
-    return static_cast<int>(m_colours.count());
+    return static_cast<int>(m_iUsedFlowers.count());
 }
 
-int Board::chooseRandomType(Random& random) const {
-    if (m_colours.none())
+int Board::ChooseRandomType(Random& random) const {
+    if (m_iUsedFlowers.none())
         return Constants::FLOWER_TYPE_RED;
     int toSkip = random.below(coloursInPlay());
     for (int colour = 0; colour < Constants::NUM_FLOWER_TYPES; ++colour)
-        if (m_colours[colour] && toSkip-- == 0)
+        if (m_iUsedFlowers[colour] && toSkip-- == 0)
             return colour;
     return Constants::FLOWER_TYPE_CHAMELEON;
 }
 
 std::pair<int, int> Board::chooseFirstTypes(Random& random) const {
-    const int current = chooseRandomType(random);
-    int next = chooseRandomType(random);
+    const int current = ChooseRandomType(random);
+    int next = ChooseRandomType(random);
     while (next == current && coloursInPlay() > 1)
-        next = chooseRandomType(random);
+        next = ChooseRandomType(random);
     return {current, next};
 }
 
-int Board::rowsOnScreen() const {
+int Board::GetRowsOnScreen() const {
     int last = GRID_NUM_CELLS - 1;
-    const int first = cellAt(m_scrollOffset, 0);
+    const int first = cellAt(m_iScrollOffset, 0);
     while (last >= first && !isOccupied(last))
         --last;
     // With nothing on screen the answer is low enough to bring the whole board back at once.
-    return (last >= first ? rowOf(last) : 0) + 1 - m_scrollOffset;
+    return (last >= first ? rowOf(last) : 0) + 1 - m_iScrollOffset;
 }
 
 int Board::scrollToStart() {
-    const int rows = std::max(0, rowsOnScreen() - m_minVisibleRows);
-    m_scrollOffset += rows;
+    const int rows = std::max(0, GetRowsOnScreen() - m_minVisibleRows);
+    m_iScrollOffset += rows;
     return rows;
 }
 
 int Board::scrollBack() {
-    const int rows = std::clamp(m_minVisibleRows - rowsOnScreen(), 0, m_scrollOffset);
-    m_scrollOffset -= rows;
+    const int rows = std::clamp(m_minVisibleRows - GetRowsOnScreen(), 0, m_iScrollOffset);
+    m_iScrollOffset -= rows;
     return rows;
 }
 

@@ -28,18 +28,18 @@ Point launchPoint(Point pivot, double angle) {
 }
 
 Flight::Flight(Point start, double angle, double speed)
-    : m_position(start), m_velocity(direction(angle) * speed), m_launchAngle(angle) {}
+    : m_pCurrentLocation(start), m_pProjectileVector(direction(angle) * speed), m_launchAngle(angle) {}
 
 std::optional<Contact> Flight::update(const Board& board, double seconds) {
-    if ((m_position.x <= LEFT_WALL || m_position.x >= RIGHT_WALL) && m_secondsFlown >= m_wallsArmedAt) {
-        ++m_bounces;
-        m_velocity.x = -m_velocity.x;
+    if ((m_pCurrentLocation.x <= LEFT_WALL || m_pCurrentLocation.x >= RIGHT_WALL) && m_secondsFlown >= m_wallsArmedAt) {
+        ++m_iBounces;
+        m_pProjectileVector.x = -m_pProjectileVector.x;
         m_wallsArmedAt = m_secondsFlown + WALL_REARM_TIME;
     }
 
-    const int touched = board.touchedCell(m_position);
-    if (touched != NO_CELL || m_position.y <= TOP_LINE)
-        return Contact{board.closestEmptyCell(m_position),
+    const int touched = board.GetProjectileCollision(m_pCurrentLocation);
+    if (touched != NO_CELL || m_pCurrentLocation.y <= TOP_LINE)
+        return Contact{board.GetClosestGridSlot(m_pCurrentLocation),
                        touched != NO_CELL && board.codeAt(touched) == Constants::WAX_PLUG};
 
     advance(std::min(seconds, PROJECTILE_MAX_DT));
@@ -55,18 +55,19 @@ Contact Flight::finish(const Board& board, double frameSeconds) {
 }
 
 void Flight::skipOpenAir(const Board& board, double frameSeconds) {
-    const double toBoard = m_position.y - std::max(TOP_LINE, board.collisionHeight() + FLOWER_SIZE);
+    const double toBoard = m_pCurrentLocation.y - std::max(TOP_LINE, board.GetFlowerCollisionHeight() + FLOWER_SIZE);
     if (toBoard <= 0)
         return;
-    double seconds = toBoard / -m_velocity.y;
-    if (m_velocity.x != 0)
-        seconds = std::min(seconds, ((m_velocity.x > 0 ? RIGHT_WALL : LEFT_WALL) - m_position.x) / m_velocity.x);
+    double seconds = toBoard / -m_pProjectileVector.y;
+    if (m_pProjectileVector.x != 0)
+        seconds = std::min(seconds, ((m_pProjectileVector.x > 0 ? RIGHT_WALL : LEFT_WALL) - m_pCurrentLocation.x) /
+                                        m_pProjectileVector.x);
     if (seconds > 0)
         advance(std::floor(seconds / frameSeconds) * frameSeconds);
 }
 
 void Flight::advance(double seconds) {
-    m_position = m_position + m_velocity * seconds;
+    m_pCurrentLocation = m_pCurrentLocation + m_pProjectileVector * seconds;
     m_secondsFlown += seconds;
 }
 

@@ -45,10 +45,10 @@ public:
     // All the remaining frames at once.
     Contact finish(const Board& board, double frameSeconds);
 
-    Point position() const { return m_position; }
+    Point position() const { return m_pCurrentLocation; }
     // The direction of flight, mirrored by every bounce.
-    double angle() const { return m_bounces % 2 == 0 ? m_launchAngle : -m_launchAngle; }
-    int bounces() const { return m_bounces; }
+    double angle() const { return m_iBounces % 2 == 0 ? m_launchAngle : -m_launchAngle; }
+    int bounces() const { return m_iBounces; }
     double secondsFlown() const { return m_secondsFlown; }
 
 private:
@@ -56,12 +56,12 @@ private:
     void skipOpenAir(const Board& board, double frameSeconds);
     void advance(double seconds);
 
-    Point m_position;
-    Point m_velocity;
+    Point m_pCurrentLocation;
+    Point m_pProjectileVector;
     double m_launchAngle;
     double m_secondsFlown = 0;
     double m_wallsArmedAt = 0;
-    int m_bounces = 0;
+    int m_iBounces = 0;
 };
 
 } // namespace zumbary

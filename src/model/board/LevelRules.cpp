@@ -15,12 +15,12 @@ double scrollSeconds(const ZumbaryLevel& level, int rows) {
 }
 
 bool barMeetsFlowers(const Board& board, double barY, double failY) {
-    return std::max(failY, board.collisionHeight()) >= barY + board.scrollOffset() * FLOWER_ROW_HEIGHT;
+    return std::max(failY, board.GetFlowerCollisionHeight()) >= barY + board.scrollOffset() * FLOWER_ROW_HEIGHT;
 }
 
-bool isLevelWon(const ZumbaryLevel& level, const Board& board, int score) {
+bool CheckWinCondition(const ZumbaryLevel& level, const Board& board, int score) {
     switch (level.iWinCondition) {
-    case WIN_CONDITION_CLEAR_ALL: return board.flowersLeft() <= level.iWinConditionValue;
+    case WIN_CONDITION_CLEAR_ALL: return board.GetBoardCleared(level.iWinConditionValue);
     case WIN_CONDITION_TARGET_SCORE: return score >= level.iWinConditionValue;
     default: return false;
     }

@@ -22,7 +22,7 @@ double scrollSeconds(const ZumbaryLevel& level, int rows);
 // Whether a bar at `barY` has reached the lowest cell, or the line `failY` that it may never pass.
 bool barMeetsFlowers(const Board& board, double barY, double failY = 0);
 
-bool isLevelWon(const ZumbaryLevel& level, const Board& board, int score);
+bool CheckWinCondition(const ZumbaryLevel& level, const Board& board, int score);
 // One of PLAYER_PERFORMANCE_*, for a level won with that much of its time budget used.
 int medalFor(int startingFlowers, double secondsUsed);
 int swapsFor(const ZumbaryLevel& level, bool swapsy);

@@ -97,7 +97,7 @@ bool LevelPlayer::tapTheHand() {
 
 Turn LevelPlayer::turn() const {
     const GameController& level = controller();
-    const SwitchCounter& counter = level.screen().switchCounter;
+    const SwitchCounter& counter = level.screen().m_SwitchCounter;
     return {.barY = level.bar().y(),
             .current = level.ammunition().current(),
             .next = level.ammunition().next(),
@@ -117,19 +117,19 @@ void LevelPlayer::takeTurn() {
 }
 
 void LevelPlayer::swap() {
-    tapBriefly(m_game, controller().screen().switchCounter.stageBounds().centre());
+    tapBriefly(m_game, controller().screen().m_SwitchCounter.stageBounds().centre());
 }
 
 void LevelPlayer::shoot(double angle) {
     if (!controller().input().aimsByTap())
         swipeTo(angle);
-    const Point pivot = controller().screen().launcher.localToGlobal({});
+    const Point pivot = controller().screen().m_Launcher.localToGlobal({});
     tapBriefly(m_game, pivot + scaled(std::sin(angle), -std::cos(angle)) * REACH);
 }
 
 // It first takes a run-up towards the middle, so that neither movement is small enough to be damped.
 void LevelPlayer::swipeTo(double angle) {
-    const Launcher& launcher = controller().screen().launcher;
+    const Launcher& launcher = controller().screen().m_Launcher;
     const double pixels = (angle - launcher.aim()) / LevelInput::turnPerPixel();
     const Point start = launcher.localToGlobal({}) - scaled(0, REACH);
     const Point end = start + Point{pixels, 0};

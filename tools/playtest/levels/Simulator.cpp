@@ -66,7 +66,7 @@ private:
         m_result.honey += landing.honey;
         if (barHasArrived())
             return false;
-        m_result.won = isLevelWon(m_level, m_board, m_score);
+        m_result.won = CheckWinCondition(m_level, m_board, m_score);
         return !m_result.won;
     }
 
@@ -77,7 +77,7 @@ private:
         } else {
             letBarRise(FRAME_SECONDS);
         }
-        m_current = std::exchange(m_next, m_board.chooseRandomType(m_random));
+        m_current = std::exchange(m_next, m_board.ChooseRandomType(m_random));
     }
 
     // False if the bar meets the flowers meanwhile.
@@ -91,9 +91,9 @@ private:
         m_result.seconds += seconds;
         for (int cell = 0; cell < GRID_NUM_CELLS; ++cell)
             if (m_board.hasHoneyCell(cell) && m_honeyExpiry[cell] <= m_result.seconds)
-                m_board.removeHoneyCell(cell);
+                m_board.RemoveHoneyCell(cell);
         for (; m_honeyPlan.count > 0 && m_nextHoneyCell <= m_result.seconds; m_nextHoneyCell += m_honeyPlan.interval) {
-            if (const int cell = m_board.addHoneyCell(m_random); cell != NO_CELL) {
+            if (const int cell = m_board.AddHoneyCell(m_random); cell != NO_CELL) {
                 m_honeyExpiry[cell] = m_nextHoneyCell + HONEY_LIFE_TIME;
                 --m_honeyPlan.count;
             }

@@ -73,7 +73,7 @@ constexpr double PANEL_WIDTH = (BOARD_WIDTH + FLOWER_SIZE - FLOWER_COLUMN_WIDTH)
 double panelHeight(const IslandSurvey& island) {
     double lowest = 0;
     for (const LevelSurvey& level : island.levels)
-        lowest = std::max(lowest, Board(level.source.level).collisionHeight());
+        lowest = std::max(lowest, Board(level.source.level).GetFlowerCollisionHeight());
     return (lowest + FLOWER_SIZE) * BOARD_SCALE;
 }
 

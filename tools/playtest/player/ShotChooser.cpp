@@ -94,7 +94,8 @@ double worthOfLanding(const Board& board, const Turn& turn, int cell) {
         return WORTH_OF_A_WIN;
     double worth = board.flowersLeft() - after.flowersLeft();
     worth += WORTH_OF_A_LAST_COLOUR * std::max(0, board.coloursInPlay() - after.coloursInPlay());
-    worth += danger(board, turn, board.collisionHeight()) - danger(board, turn, after.collisionHeight());
+    worth +=
+        danger(board, turn, board.GetFlowerCollisionHeight()) - danger(board, turn, after.GetFlowerCollisionHeight());
     // Of two like matches, the one nearer the bar is the more urgent.
     return worth + danger(board, turn, cellCentre(cell).y) / 4;
 }
