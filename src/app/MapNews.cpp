@@ -78,6 +78,10 @@ void MapNews::updateMessages() {
         return;
     screen->updateCoins();
     screen->updateMessages(static_cast<int>(ZumbaryPlayer::RetInstance().getCurrentGifts().size()));
+    // An account may arrive after the dialog that asked for it has closed, with no closing left to rebuild the map.
+    if (ServerQuery::state().retrievedAccountDetails && screen->name() == Constants::MENU_MAP &&
+        !m_controller.overlay())
+        m_controller.clearOverlay();
 }
 
 } // namespace zumbary

@@ -98,7 +98,7 @@ void ZumbaryRoot::listenForPopUps() {
     addEventListener(Constants::EVENT_HIDE_HOLDING, *this, [this](Event&) { hideHolding(); });
     addEventListener(Constants::EVENT_SHOW_LEVELPOWERUPSHOP, *this, [this](Event& event) {
         event.stopPropagation();
-        showLevelPowerUpShop(event.get<OverlayRequest>());
+        showLevelPowerUpShop(event.get<OverlayRequest>(), event.target);
     });
 }
 
@@ -109,11 +109,17 @@ void ZumbaryRoot::hideHolding() {
 }
 
 // It is the in-level shop in another mode, and lies outside the slot, which the pre-level dialog keeps.
-void ZumbaryRoot::showLevelPowerUpShop(const OverlayRequest& request) {
+void ZumbaryRoot::showLevelPowerUpShop(const OverlayRequest& request, const Owner& dialog) {
     Overlay& shop = addChild(makeOverlay(Constants::OVERLAY_GAME_SHOP_POWERUP));
     shop._buildOverlay(Constants::OVERLAY_GAME_SHOP_POWERUPLEVEL);
     shop.SetRemoveDelegate(request.removeDelegate);
     shop._showOverlay();
+    // The back key or a second finger may close that dialog. The level would then begin under the shop, and a
+    // pause would hold the shop's closing for good.
+    Engine::get().stage().animate(shop, [&shop, dialog = dialog.life()](double) {
+        if (!dialog.alive())
+            shop.dispose();
+    });
 }
 
 void ZumbaryRoot::listenForGameService() {

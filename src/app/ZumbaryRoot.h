@@ -29,7 +29,7 @@ private:
     template <class PopUp>
     PopUp& raise(Ref<PopUp>& popUp);
     void hideHolding();
-    void showLevelPowerUpShop(const OverlayRequest& request);
+    void showLevelPowerUpShop(const OverlayRequest& request, const Owner& dialog);
 
     MenuController& pcMenuController;
     Ref<MessageOverlay> message;

@@ -95,6 +95,29 @@ TEST_F(LevelDialogTest, BetweenLevelsEveryWayOutHandsBackToTheLevel) {
     }
 }
 
+TEST_F(LevelDialogTest, ItsShopGoesWithItAndIsNotLeftOverTheLevel) {
+    enterGame();
+    bJustRemove = true;
+    openBefore(1);
+    pressPicture("PowerUpPlus");
+    expectText("Honey Bomb x5");
+    play("key back\nwait 0.1");
+    EXPECT_EQ(topDialog(game().stage()), nullptr);
+}
+
+TEST_F(LevelDialogTest, AnAccountThatArrivesAfterItHasClosedStillRebuildsTheMap) {
+    goOnline();
+    addExistingAccount(0);
+    enterMap();
+    openReplay();
+    const Ref<BasicMenu> staleMap = controller().screen();
+    press("Connect");
+    expectText("Yes");
+    controller().overlay()->_removeOverlay(); // As a tap does that comes just before the holding pop-up.
+    press("Yes");
+    EXPECT_TRUE(game().waitUntil([&] { return !staleMap; }, 10));
+}
+
 TEST_F(LevelDialogTest, ConnectComesBackAfterAFailureAndThenFillsBothBoards) {
     goOnline();
     gateway->server()->addPlayer("11", "Ben").scores[0] = 300;

@@ -29,7 +29,8 @@ namespace {
 // Seconds.
 constexpr double GLANCE_INTERVAL = 0.2;
 constexpr double SWIPE_TIME = 0.2;
-constexpr double HOLD_TIME = 0.4; // Lets the map catch up with the finger, so that it is not flung.
+constexpr double HOLD_TIME = 0.4;   // Lets the map catch up with the finger, so that it is not flung.
+constexpr double SETTLING_TIME = 1; // A map that is past its edge springs back.
 // Enough to lose a slow level, and then to cross the map and win another.
 constexpr double LONGEST_JOURNEY = 1800;
 
@@ -211,6 +212,7 @@ bool Traveller::crossMap(MapWorld& world) {
         m_game.touch(TouchPhase::Moved, screen.centre() + stroke);
         m_game.wait(HOLD_TIME);
         m_game.touch(TouchPhase::Ended, screen.centre() + stroke);
+        m_game.wait(SETTLING_TIME);
     }
     return false;
 }
