@@ -100,8 +100,8 @@ private:
     void celebrate() {
         const std::string island = player().GetActiveIsland();
         m_traveller.headForMap();
-        const Target host =
-            Target::named(std::string((findIsland(island)->dlc ? SceneCharacter::VAVIV : SceneCharacter::BEN).picture));
+        const Target host = Target::named(
+            std::string((findIsland(island)->dlc ? SceneCharacter::VAVIV : SceneCharacter::GLAD_BEN).picture));
         m_traveller.moveUntil("the ceremony of " + island, [&] { return m_game.shows(host); });
         returnToMap();
         require(!player().GetIslandCompleteCeremony(), "the ceremony of " + island + " does not end");
