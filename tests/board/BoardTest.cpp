@@ -118,6 +118,26 @@ TEST(Board, DealsOnlyColoursInPlay) {
     EXPECT_THAT(dealt(), ElementsAre(FLOWER_TYPE_RED));
 }
 
+// Each clearing leaves one flower of its colour in hand, which lands as the next stray. That can go round for
+// ever, but never has to, even without a swap.
+TEST(Board, TheLastTwoColoursNeedNotTakeTurnsForEver) {
+    constexpr Projectile BLUE{FLOWER_TYPE_BLUE};
+    Board board(textLevel({"RR....B"}));
+    board.land(2, RED);
+
+    Board hanging = board;
+    hanging.land(cellAt(1, 6), RED);
+    hanging.land(5, BLUE);
+    hanging.land(4, BLUE);
+    EXPECT_EQ(hanging.flowersLeft(), 0) << "a stray that hangs from the other colour falls with it";
+
+    board.land(0, RED);
+    EXPECT_EQ(board.coloursInPlay(), 1);
+    for (const int cell : {12, 7, 8})
+        board.land(cell, BLUE);
+    EXPECT_EQ(board.coloursInPlay(), 2) << "a blue flower put aside keeps its colour in the deal";
+}
+
 TEST(Board, ContactAndLandingCell) {
     const Board board(textLevel({"..R"}));
     const Point flower = cellCentre(2);

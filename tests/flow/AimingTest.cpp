@@ -35,10 +35,11 @@ TEST_F(AimingTest, ATapAimsAndFiresOnlyAboveTheLauncherAndAwayFromTheControls) {
     play("tap @NextProjectileCounter\nwait 0.3\ntap @PauseButton\ntap @CloseButton\nwait 0.1");
     EXPECT_EQ(std::pair(aim(), shots()), std::pair(0.0, 0));
 
-    // A hand laid on the screen, and a finger that is down when the app goes.
-    for (int finger = 1; finger <= 3; ++finger)
-        game().touch(TouchPhase::Began, {300, 300}, finger);
-    game().tap({500, 300});
+    // A hand laid on the screen and lifted, and a finger that is down when the app goes.
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        for (int finger = 1; finger <= 4; ++finger)
+            game().touch(phase, {300, 300}, finger);
+    game().touch(TouchPhase::Began, {300, 300});
     play("background\nforeground\ntap @CloseButton\nwait 0.1");
     EXPECT_EQ(shots(), 0);
 
@@ -49,6 +50,21 @@ TEST_F(AimingTest, ATapAimsAndFiresOnlyAboveTheLauncherAndAwayFromTheControls) {
     EXPECT_NEAR(aim(), 45, 0.01);
     game().touch(TouchPhase::Ended, pivot() + Point{100, -100});
     game().tap({300, 300});
+    EXPECT_EQ(shots(), 1);
+}
+
+TEST_F(AimingTest, NeitherASecondFingerNorASlipOffThePauseButtonAimsOrFires) {
+    startLevel(endlessLevel());
+    game().drag(screen().m_PauseButton.stageBounds().centre(), {300, 400}, 0.2);
+    EXPECT_EQ(controller().overlay(), nullptr);
+    EXPECT_EQ(std::pair(aim(), shots()), std::pair(0.0, 0));
+
+    const Point target = pivot() + Point{100, -100};
+    game().touch(TouchPhase::Began, target, 1);
+    const double aimed = aim();
+    game().drag({100, 300}, {120, 300}, 0.2);
+    EXPECT_EQ(std::pair(aim(), shots()), std::pair(aimed, 0));
+    game().touch(TouchPhase::Ended, target, 1);
     EXPECT_EQ(shots(), 1);
 }
 

@@ -73,6 +73,23 @@ TEST_F(RisingBarTest, ALandingAtTheBarBringsTheLastChanceAndPlayGoesOnAfterIt) {
     EXPECT_EQ(controller().overlay(), nullptr);
 }
 
+TEST_F(RisingBarTest, AFlowerThatLandsWhileBoughtTimePushesTheBarBackIsJudgedByWhereThatEnds) {
+    std::vector<std::string_view> rows(12, ". . . . . . #");
+    rows[0] = "R . . . . . #";
+    startLevel(quietLevel(rows, 64));
+    const double metAt = board().GetFlowerCollisionHeight();
+    secondsUntil([&] { return bar().y() < metAt + 1; });
+    level().shoot(0);
+    secondsToLastChance();
+    ASSERT_EQ(board().flowersLeft(), 1);
+
+    game().tap(Target::named("ExtraTimeIcon_L_10"));
+    game().wait(1.1);
+    EXPECT_EQ(board().flowersLeft(), 2);
+    EXPECT_EQ(controller().overlay(), nullptr);
+    EXPECT_NEAR(bar().y(), metAt + BOARD_VISIBLE_HEIGHT * 10 / 64, 4);
+}
+
 TEST_F(RisingBarTest, AFlowerInFlightDoesNotLandOnceTheLevelIsLost) {
     std::vector<std::string_view> rows(12, "#");
     rows[0] = "R R R R R R R R R R R R R";

@@ -61,9 +61,19 @@ Point LevelInput::pivot() const {
     return m_screen.m_Launcher.localToGlobal({});
 }
 
-void LevelInput::onTouch(const Touch& touch) {
+bool LevelInput::follows(const Touch& touch) {
     const int fingers = Engine::get().stage().touchCount() + (touch.phase == TouchPhase::Ended ? 1 : 0);
-    if (!m_game.takesTouches() || touch.cancelled || fingers > MAX_FINGERS)
+    if (touch.phase == TouchPhase::Began && fingers == 1)
+        m_finger = touch.id;
+    if (m_finger != touch.id)
+        return false;
+    if (touch.phase == TouchPhase::Ended)
+        m_finger.reset();
+    return fingers <= MAX_FINGERS;
+}
+
+void LevelInput::onTouch(const Touch& touch) {
+    if (!follows(touch) || !m_game.takesTouches() || touch.cancelled)
         return;
     switch (touch.phase) {
     case TouchPhase::Began: return touchBegan(touch);
@@ -90,9 +100,9 @@ void LevelInput::touchMoved(const Touch& touch) {
 }
 
 void LevelInput::touchEnded(const Touch& touch) {
-    if (dismissBubbles())
-        return;
     const std::string& target = touch.target->name();
+    if (dismissBubbles() || target == PlayScreen::PAUSE_BUTTON_NAME)
+        return;
     const bool isTap = aimsByTap() || touch.timestamp - m_nTouchBeginTimeStamp < LAUNCHER_MAX_TAP_TIME;
 
     if (target == SwitchCounter::TARGET_NAME) {

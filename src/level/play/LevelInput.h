@@ -5,6 +5,8 @@
 
 #include "level/LevelPart.h"
 
+#include <optional>
+
 namespace zumbary {
 
 class LevelInput final : public LevelPart {
@@ -22,6 +24,8 @@ public:
     static double turnPerPixel();
 
 private:
+    // Only the first finger on the screen plays, until it is lifted.
+    bool follows(const Touch& touch);
     void touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
@@ -33,6 +37,7 @@ private:
     Point pivot() const;
 
     int inputMethod;
+    std::optional<int> m_finger;
     double m_nTouchBeginTimeStamp = 0;
     double m_nTouchSwipeDelta = 0;
 };

@@ -59,6 +59,7 @@ void RisingBar::start() {
 }
 
 void RisingBar::StartBarMovement(double seconds, double delay) {
+    m_pushedBackToY.reset();
     m_BarTween =
         tween(m_screen.m_Bar, seconds, Ease::Linear).y(m_nBarYTop).delay(delay).onUpdate([this] { UpdateBar(); });
     m_nBarLookAhead = BOARD_VISIBLE_HEIGHT / seconds * LAUNCHER_BAR_LOOK_AHEAD;
@@ -66,7 +67,8 @@ void RisingBar::StartBarMovement(double seconds, double delay) {
 }
 
 void RisingBar::stop() {
-    m_secondsLeftAtStop = secondsLeft();
+    m_secondsLeftAtStop = m_BarTween.duration() - m_BarTween.elapsed();
+    m_pushedBackToY.reset();
     standStill();
     m_BarTimeTween.kill();
     m_bBarPaused = false;
@@ -131,25 +133,28 @@ void RisingBar::TriggerGameOver(int secondsBought) {
 }
 
 void RisingBar::ExtraTimePurchased(int secondsBought) {
-    // Seconds beyond a whole rise are spent waiting at the bottom. Going by where the bar stands is the same as
-    // going by its tween, and holds too if the flowers have met it while it was being pushed back.
+    // Seconds beyond a whole rise are spent waiting at the bottom.
     const double wholeRise = m_game.level().iBarSpeed;
-    const double seconds = y() / BOARD_VISIBLE_HEIGHT * wholeRise + secondsBought;
+    const double seconds = secondsToTop() + secondsBought;
     pushBackTo(std::min(seconds, wholeRise), std::max(0.0, seconds - wholeRise));
 }
 
 void RisingBar::ExtraScrollTime(int rows) {
     const ZumbaryLevel& level = m_game.level();
-    if (m_BarTween.active())
-        pushBackTo(std::min<double>(secondsLeft() + scrollSeconds(level, rows), level.iBarSpeed), 0);
+    pushBackTo(std::min<double>(secondsToTop() + scrollSeconds(level, rows), level.iBarSpeed), 0);
 }
 
-void RisingBar::pushBackTo(double secondsToTop, double wait) {
+double RisingBar::secondsToTop() const {
+    return effectiveY() / BOARD_VISIBLE_HEIGHT * m_game.level().iBarSpeed;
+}
+
+void RisingBar::pushBackTo(double seconds, double wait) {
     m_bNearlyOver = false;
+    m_pushedBackToY = barYAt(m_game.level(), seconds);
     killTweensOf(m_screen.m_Bar);
     tween(m_screen.m_Bar, MOVE_BACK_TIME, Ease::SineInOut)
-        .y(screenY(barYAt(m_game.level(), secondsToTop)))
-        .onComplete([this, secondsToTop, wait] { StartBarMovement(secondsToTop, wait); });
+        .y(screenY(*m_pushedBackToY))
+        .onComplete([this, seconds, wait] { StartBarMovement(seconds, wait); });
 }
 
 void RisingBar::setRunning(bool running) {

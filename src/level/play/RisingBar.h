@@ -5,6 +5,8 @@
 
 #include "level/LevelPart.h"
 
+#include <optional>
+
 namespace zumbary {
 
 class BarIce;
@@ -31,7 +33,7 @@ public:
     double timeBudgetLeft() const { return m_nRemainingLevelTime; }
     double timeBudgetUsed() const { return m_game.level().iBarSpeed - m_nRemainingLevelTime; }
 
-    bool meetsFlowers() const { return meetsFlowersAt(y()); }
+    bool meetsFlowers() const { return meetsFlowersAt(effectiveY()); }
     // Pauses the level and offers extra time, as a last chance.
     void HandleBarCollision();
     // Moves the bar down with a board that has scrolled by that many rows.
@@ -51,9 +53,12 @@ private:
     bool meetsFlowersAt(double barY) const;
     void TriggerGameOver(int secondsBought);
     void ExtraTimePurchased(int secondsBought);
-    void pushBackTo(double secondsToTop, double wait);
+    void pushBackTo(double seconds, double wait);
     void moveTo(double pixelY, double seconds);
-    double secondsLeft() const { return m_BarTween.duration() - m_BarTween.elapsed(); }
+    // A bar that is being pushed back counts as having arrived: a flower that lands meanwhile must not
+    // cost the player the time that was just bought.
+    double effectiveY() const { return m_pushedBackToY.value_or(y()); }
+    double secondsToTop() const;
     void setRunning(bool running);
     void UnFreezeBar();
     void CleanUpFreeze();
@@ -65,6 +70,7 @@ private:
 
     Tween m_BarTween; // Not active while the bar is being pushed back.
     Tween m_BarTimeTween;
+    std::optional<double> m_pushedBackToY;
     double m_nRemainingLevelTime = 0;
     double m_secondsLeftAtStop = 0;
     double m_nBarLookAhead = 0;
