@@ -67,8 +67,8 @@ TEST(Board, LandingsScoreAndEarnHoney) {
         EXPECT_EQ(landing.bombed.size(), c.bombed);
         EXPECT_EQ(landing.matched.size(), c.matched);
         EXPECT_EQ(landing.dropped.size(), c.dropped);
-        EXPECT_EQ(landing.score, c.score);
-        EXPECT_EQ(landing.honey, c.honey);
+        EXPECT_EQ(landing.m_iScoreAdded, c.score);
+        EXPECT_EQ(landing.m_iHoneyAdded, c.honey);
         EXPECT_EQ(board.flowersDropped(), c.honey / 2);
     }
 }
@@ -77,10 +77,10 @@ TEST(Board, GildedFlowersStayGildedUntilTheyLeave) {
     constexpr Projectile GILDED{FLOWER_TYPE_RED, POWERUP_GILDEDFLOWER};
     Board board(textLevel({"R"}));
     board.land(1, GILDED);
-    EXPECT_EQ(board.land(2, GILDED).score, 90);
+    EXPECT_EQ(board.land(2, GILDED).m_iScoreAdded, 90);
     board.land(0, RED);
     board.land(1, RED);
-    EXPECT_EQ(board.land(2, RED).score, 30);
+    EXPECT_EQ(board.land(2, RED).m_iScoreAdded, 30);
 }
 
 TEST(Board, HoneyCellsPayWhenMatchedOrDroppedOnly) {
@@ -90,10 +90,10 @@ TEST(Board, HoneyCellsPayWhenMatchedOrDroppedOnly) {
     EXPECT_THAT(placed, ElementsAre(0, 1, 13));
     EXPECT_EQ(board.AddHoneyCell(random), NO_CELL);
 
-    EXPECT_EQ(Board(board).land(2, RED).honey, 2 + 1 + 1);
-    EXPECT_EQ(Board(board).land(2, {0, POWERUP_SUPERHONEYBOMB}).honey, 0);
+    EXPECT_EQ(Board(board).land(2, RED).m_iHoneyAdded, 2 + 1 + 1);
+    EXPECT_EQ(Board(board).land(2, {0, POWERUP_SUPERHONEYBOMB}).m_iHoneyAdded, 0);
     board.RemoveHoneyCell(0);
-    EXPECT_EQ(board.land(2, RED).honey, 1 + 1 + 1);
+    EXPECT_EQ(board.land(2, RED).m_iHoneyAdded, 1 + 1 + 1);
     EXPECT_FALSE(board.hasHoneyCell(1));
 }
 

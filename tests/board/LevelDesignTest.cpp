@@ -74,7 +74,7 @@ Move aimAtWax(const Board& board, const Turn& turn) {
     std::optional<Move> atWax;
     for (double angle = -LAUNCHER_MAX_ROTATION; angle < LAUNCHER_MAX_ROTATION; angle += DEGREE) {
         const Contact contact = fireAt(board, turn, angle).finish(board, FRAME_SECONDS);
-        if (contact.hitWax && (!atWax || !board.matchFor(contact.cell, turn.current.type).empty()))
+        if (contact.hitWax && (!atWax || !board.matchFor(contact.cell, turn.current.m_iType).empty()))
             atWax = Move{.angle = angle};
     }
     return atWax ? *atWax : chooseMove(board, turn);

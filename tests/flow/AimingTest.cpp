@@ -105,9 +105,9 @@ TEST_F(AimingTest, ASwapCostsOneAndIsRefusedWhileBusyOrOutOfSwaps) {
     ZumbaryLevel record = quietLevel({"R Y R Y"});
     record.iMaxNumFlowerSwaps = 1;
     startLevel(record);
-    const int first = ammunition().current().type;
+    const int first = ammunition().current().m_iType;
     const auto state = [this] {
-        return std::pair(ammunition().current().type, screen().m_SwitchCounter.GetSwapsLeft());
+        return std::pair(ammunition().current().m_iType, screen().m_SwitchCounter.GetSwapsLeft());
     };
 
     level().swap();
@@ -124,7 +124,7 @@ TEST_F(AimingTest, ASwapCostsOneAndIsRefusedWhileBusyOrOutOfSwaps) {
 TEST_F(AimingTest, BombsClearTheirRingsAndGiveTheDisplacedFlowerBack) {
     ownPowerUps({1, 1, 1});
     startLevel(quietLevel({"R Y R Y R Y R Y R Y R Y R", "# # # # # # # # # # # # #", "# # # # # # # # # # # # #"}));
-    const int displaced = ammunition().current().type;
+    const int displaced = ammunition().current().m_iType;
 
     // With a bomb loaded only the ice can be taken.
     play("tap @PowerUp1\nwait 0.3\ntap @PowerUp2\ntap @NextProjectileCounter\ntap @PowerUp3\nexpect @HoneyBomb");
@@ -133,7 +133,7 @@ TEST_F(AimingTest, BombsClearTheirRingsAndGiveTheDisplacedFlowerBack) {
     shoot();
     EXPECT_TRUE(showsName("HoneySplat") || hears("HoneyBomb"));
     EXPECT_EQ(screen().m_GameScore.GetScore(), 3 * 10);
-    EXPECT_EQ(ammunition().current().type, displaced);
+    EXPECT_EQ(ammunition().current().m_iType, displaced);
 
     play("tap @PowerUp2\nwait 0.3");
     shoot();

@@ -66,7 +66,7 @@ TEST_F(LevelTutorialTest, TheFirstLessonTeachesTappingWithTheBarHeld) {
 
     play("wait 3\ntap 385 100");
     EXPECT_EQ(gameController().shot().numShots(), 0);
-    EXPECT_EQ(gameController().ammunition().current().type, FLOWER_TYPE_YELLOW);
+    EXPECT_EQ(gameController().ammunition().current().m_iType, FLOWER_TYPE_YELLOW);
     readLine(TUTORIAL_TAPTEXT_01);
     tapTheHand();
     readLine(TUTORIAL_TAPTEXT_02);
@@ -101,7 +101,7 @@ TEST_F(LevelTutorialTest, TheSecondLessonTeachesSwappingAndTheBomb) {
     buyTheBomb();
     tapTheHand();
     EXPECT_EQ(stage(), TUTORIAL_COMPLETED);
-    EXPECT_EQ(gameController().ammunition().current().powerUp, POWERUP_SUPERHONEYBOMB);
+    EXPECT_EQ(gameController().ammunition().current().m_iPowerUpType, POWERUP_SUPERHONEYBOMB);
     EXPECT_FALSE(barIsHeld());
 }
 

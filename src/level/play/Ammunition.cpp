@@ -10,10 +10,10 @@ namespace zumbary {
 void Ammunition::InitProjectile() {
     m_Projectile = {};
     if (m_game.tutorial().fixesFlowers())
-        std::tie(m_Projectile.type, m_NextProjectile) =
+        std::tie(m_Projectile.m_iType, m_NextProjectile) =
             std::pair(Constants::FLOWER_TYPE_YELLOW, Constants::FLOWER_TYPE_RED);
     else
-        std::tie(m_Projectile.type, m_NextProjectile) = m_game.board().chooseFirstTypes(Engine::get().random());
+        std::tie(m_Projectile.m_iType, m_NextProjectile) = m_game.board().chooseFirstTypes(Engine::get().random());
     showFlowers();
     scaleFlowersTo(1);
 }
@@ -36,16 +36,16 @@ void Ammunition::SwapProjectiles() {
 }
 
 void Ammunition::SwapInPowerUp(int kind) {
-    exchange({m_Projectile.type, kind});
+    exchange({m_Projectile.m_iType, kind});
 }
 
 void Ammunition::SetGildedFlower() {
-    m_Projectile.powerUp = Constants::POWERUP_GILDEDFLOWER;
+    m_Projectile.m_iPowerUpType = Constants::POWERUP_GILDEDFLOWER;
     showFlowers();
 }
 
 void Ammunition::exchange(Projectile current) {
-    m_NextProjectile = std::exchange(m_Projectile, current).type;
+    m_NextProjectile = std::exchange(m_Projectile, current).m_iType;
     scaleFlowersTo(0);
     m_bProjectileBusy = true;
     m_swapping.start(FLOWER_SWAP_TIME, [this] { SwappingProjectiles(); });

@@ -13,7 +13,7 @@ public:
 
     Projectile current() const { return m_Projectile; }
     int next() const { return m_NextProjectile; }
-    bool holdsPowerUp() const { return m_Projectile.powerUp != Constants::POWERUP_NONE; }
+    bool holdsPowerUp() const { return m_Projectile.m_iPowerUpType != Constants::POWERUP_NONE; }
     // A swap or the loading of a power-up is under way.
     bool isBusy() const { return m_bProjectileBusy; }
 

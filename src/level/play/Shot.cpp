@@ -65,7 +65,7 @@ void Shot::UpdateProjectile() {
     if (contact->hitWax)
         m_screen.m_GameGrid.countWaxShot();
     if (contact->cell == NO_CELL)
-        return nextTurn();
+        return AfterScrollCompleteCheck();
     m_ProjectileTween.kill();
     m_ProjectileTween = tween(m_screen.m_Projectile, PROJECTILE_SLOTINTIME, Ease::Linear)
                             .position(GameGrid::GetGridCoordinates(contact->cell))
@@ -82,8 +82,8 @@ void Shot::TargetSlotReached(int cell) {
         if (m_flight->bounces() >= Constants::ACHIEVEMENT_TRICKSHOT_BOUNCES)
             award(m_game, AchievementRef::Trick_Shot);
     }
-    m_screen.m_GameScore.AddScore(landing.score);
-    m_screen.m_GameScore.AddHoney(landing.honey);
+    m_screen.m_GameScore.AddScore(landing.m_iScoreAdded);
+    m_screen.m_GameScore.AddHoney(landing.m_iHoneyAdded);
 
     RisingBar& bar = m_game.bar();
     const bool barMet = bar.meetsFlowers();
@@ -93,13 +93,13 @@ void Shot::TargetSlotReached(int cell) {
     const int rows = m_screen.m_GameGrid.ScrollingCheck();
     if (rows > 0)
         bar.ExtraScrollTime(rows);
-    m_nextTurn.start(rows > 0 ? BOARD_SCROLL_TIME : 0);
+    m_nextTurn.start(rows > 0 ? BOARD_SCROLL_TIME : 0, [this] { AfterScrollCompleteCheck(); });
     // Last, so that the pause holds all of the above until the player has decided.
     if (barMet)
         bar.HandleBarCollision();
 }
 
-void Shot::nextTurn() {
+void Shot::AfterScrollCompleteCheck() {
     ResetProjectile();
     m_game.hints().check();
 }

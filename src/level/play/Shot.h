@@ -27,12 +27,13 @@ private:
     void UpdateProjectile();
     void followFlight();
     void TargetSlotReached(int cell);
-    void nextTurn();
+    // The board is at rest: the next flower comes up, and with it any hint that is due.
+    void AfterScrollCompleteCheck();
 
     std::optional<Flight> m_flight;
     Tween m_ProjectileTween; // The flight's clock, and then the slide.
     double m_nLastTime = 0;
-    Timer m_nextTurn{*this, [this] { nextTurn(); }};
+    Timer m_nextTurn{*this};
     int m_iNumShots = 0;
 };
 

@@ -22,12 +22,12 @@ void resizePieces(Sprite& ice, double share, double seconds, Ease ease) {
 
 BarIce::BarIce(const Rect& bar) {
     Random& random = Engine::get().random();
-    for (double x = 0;;) {
+    while (true) {
         const Texture& texture = gameTexture(random.below(2) == 0 ? "Ice01" : "Ice02");
-        x += texture.width() / 2;
-        if (x >= bar.width)
+        m_nIcePlacedX += texture.width() / 2;
+        if (m_nIcePlacedX >= bar.width)
             break;
-        Image& piece = addCentred(*this, texture, {x, DEPTH_ON_BAR * bar.height});
+        Image& piece = addCentred(*this, texture, {m_nIcePlacedX, DEPTH_ON_BAR * bar.height});
         piece.setRotation(random.between(-MAX_TILT, MAX_TILT));
         piece.setScale(0);
         piece.setAlpha(0);

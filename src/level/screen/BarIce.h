@@ -16,6 +16,9 @@ public:
     // Brings every piece to its full size, also one that has begun to melt.
     void grow();
     void DeFrostBar(double seconds);
+
+private:
+    double m_nIcePlacedX = 0;
 };
 
 } // namespace zumbary

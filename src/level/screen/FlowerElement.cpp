@@ -60,10 +60,10 @@ std::string_view FlowerElement::GetFlowerType(int code, bool gilded) {
 }
 
 void FlowerElement::show(Projectile projectile) {
-    const bool gilded = projectile.powerUp == Constants::POWERUP_GILDEDFLOWER;
-    const bool isFlower = gilded || projectile.powerUp == Constants::POWERUP_NONE;
-    setTexture(gameTexture(isFlower ? GetFlowerType(projectile.type, gilded)
-                                    : PowerUps::POWERUP_PROJECTILES[projectile.powerUp]));
+    const bool gilded = projectile.m_iPowerUpType == Constants::POWERUP_GILDEDFLOWER;
+    const bool isFlower = gilded || projectile.m_iPowerUpType == Constants::POWERUP_NONE;
+    setTexture(gameTexture(isFlower ? GetFlowerType(projectile.m_iType, gilded)
+                                    : PowerUps::POWERUP_PROJECTILES[projectile.m_iPowerUpType]));
     alignPivot();
 }
 

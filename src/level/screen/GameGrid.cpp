@@ -152,7 +152,7 @@ Landing GameGrid::land(int cell, Projectile projectile) {
     showMatch(landing.matched);
     showDrops(landing.dropped);
 
-    if (landing.honey > 0)
+    if (landing.m_iHoneyAdded > 0)
         playSound("FlowerDrop");
     if (m_board.flowersDropped() > droppedBefore && m_board.flowersDropped() >= Constants::ACHIEVEMENT_DROPOUT_NUM)
         award(*this, AchievementRef::Drop_Out);

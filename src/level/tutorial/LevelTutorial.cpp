@@ -67,19 +67,19 @@ void LevelTutorial::lockPowerUps() {
 }
 
 void LevelTutorial::startAfter(double seconds) {
-    m_awaited = Awaited::Start;
+    m_iTutorialStep = Awaited::Start;
     m_nextStep.start(seconds, [this] { StartGameTutorial(); });
 }
 
 void LevelTutorial::cancel() {
     m_nextStep.cancel();
     m_holdBar.cancel();
-    m_awaited = Awaited::Nothing;
+    m_iTutorialStep = Awaited::Nothing;
     m_bTutorialActive = false;
 }
 
 bool LevelTutorial::leavesRoomForHints() const {
-    return !m_bTutorialActive && (!isFirstLesson() || m_awaited == Awaited::Nothing);
+    return !m_bTutorialActive && (!isFirstLesson() || m_iTutorialStep == Awaited::Nothing);
 }
 
 void LevelTutorial::StartGameTutorial() {
@@ -92,7 +92,7 @@ void LevelTutorial::StartGameTutorial() {
 
 // Lets play go on until that happens.
 void LevelTutorial::release(Awaited awaited) {
-    m_awaited = awaited;
+    m_iTutorialStep = awaited;
     m_bTutorialActive = false;
     m_game.guide().hideBubble();
     m_game.guide().removeHand();
@@ -115,12 +115,12 @@ void LevelTutorial::explainTapping() {
 }
 
 void LevelTutorial::askForShot(Point place, Awaited awaited) {
-    m_awaited = awaited;
+    m_iTutorialStep = awaited;
     m_game.guide().bubble().AddClip(makeHandPicture(place), awaited == Awaited::SecondShot);
 }
 
 bool LevelTutorial::onShotWanted() {
-    if (m_bTutorialActive && m_awaited == Awaited::FirstMatch) {
+    if (m_bTutorialActive && m_iTutorialStep == Awaited::FirstMatch) {
         m_bTutorialActive = false;
         m_game.guide().hideBubble();
     }
@@ -128,14 +128,14 @@ bool LevelTutorial::onShotWanted() {
 }
 
 void LevelTutorial::onMatch() {
-    if (m_awaited == Awaited::FirstMatch)
+    if (m_iTutorialStep == Awaited::FirstMatch)
         m_nextStep.start(STEP_DELAY, [this] { explainMatching(); });
-    else if (m_awaited == Awaited::SecondMatch)
+    else if (m_iTutorialStep == Awaited::SecondMatch)
         m_nextStep.start(STEP_DELAY, [this] { explainGoal(); });
 }
 
 void LevelTutorial::explainMatching() {
-    m_awaited = Awaited::MatchingLine;
+    m_iTutorialStep = Awaited::MatchingLine;
     m_bTutorialActive = true;
     m_nextStep.start(MATCHING_LINE_DELAY, [this] {
         m_game.guide().say(TextLibrary::TUTORIAL_TAPTEXT_02, STEP_DELAY,
@@ -144,15 +144,15 @@ void LevelTutorial::explainMatching() {
 }
 
 void LevelTutorial::onTap() {
-    if (m_awaited != Awaited::SecondShot || !m_game.guide().acceptsTap())
+    if (m_iTutorialStep != Awaited::SecondShot || !m_game.guide().acceptsTap())
         return;
-    m_awaited = Awaited::SecondMatch;
+    m_iTutorialStep = Awaited::SecondMatch;
     m_bTutorialActive = false;
     m_game.guide().hideBubble();
 }
 
 void LevelTutorial::explainGoal() {
-    m_awaited = Awaited::LastLine;
+    m_iTutorialStep = Awaited::LastLine;
     m_bTutorialActive = true;
     m_game.guide().say(TextLibrary::TUTORIAL_TAPTEXT_03, STEP_DELAY, [this] { release(Awaited::Nothing); });
 }
@@ -160,21 +160,22 @@ void LevelTutorial::explainGoal() {
 // The second lesson
 
 void LevelTutorial::askForSwap() {
-    m_awaited = Awaited::SwapTap;
+    m_iTutorialStep = Awaited::SwapTap;
     m_bTutorialActive = true;
     m_game.guide().bubble().ShowSpeechBubble(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_10, 0);
     m_game.guide().showHand(m_screen.m_SwitchCounter.position() + scaled(HAND_ON_COUNTER));
 }
 
 void LevelTutorial::onSwapWanted() {
-    if (m_awaited != Awaited::SwapTap)
+    if (m_iTutorialStep != Awaited::SwapTap)
         return;
     m_game.StartGame();
     release(Awaited::SomeShots);
 }
 
 void LevelTutorial::onTurn() {
-    if (m_awaited != Awaited::SomeShots || m_game.shot().numShots() < SHOTS_BEFORE_POWER_UPS + m_game.activeLevel())
+    if (m_iTutorialStep != Awaited::SomeShots ||
+        m_game.shot().numShots() < SHOTS_BEFORE_POWER_UPS + m_game.activeLevel())
         return;
     m_screen.m_PowerUps.Enable(true);
     // After a replay the bomb may be in its slot already.
@@ -185,7 +186,7 @@ void LevelTutorial::onTurn() {
 }
 
 void LevelTutorial::askForSlot(std::string_view line, Awaited awaited) {
-    m_awaited = awaited;
+    m_iTutorialStep = awaited;
     m_bTutorialActive = true;
     m_game.guide().bubble().ShowSpeechBubble(line, 0);
     m_game.guide().showHand(m_screen.m_PowerUps.position() + scaled(HAND_ON_SLOT));
@@ -195,13 +196,13 @@ void LevelTutorial::askForSlot(std::string_view line, Awaited awaited) {
 bool LevelTutorial::onEmptySlot(int slot) {
     if (isSecondLesson() && slot != 0)
         return false;
-    if (m_awaited == Awaited::SlotTap)
+    if (m_iTutorialStep == Awaited::SlotTap)
         release(Awaited::Purchase);
     return true;
 }
 
 void LevelTutorial::onResumed() {
-    if (m_awaited != Awaited::Purchase)
+    if (m_iTutorialStep != Awaited::Purchase)
         return;
     // Coins spent on extra time meanwhile may have left too few for the bomb.
     if (bombsOwned() > 0)
@@ -211,7 +212,7 @@ void LevelTutorial::onResumed() {
 }
 
 void LevelTutorial::onPowerUpUsed(int kind) {
-    if (m_awaited == Awaited::BombTap && kind == BOMB_OFFER.type)
+    if (m_iTutorialStep == Awaited::BombTap && kind == BOMB_OFFER.type)
         finishSecondLesson();
 }
 

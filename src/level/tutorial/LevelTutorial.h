@@ -27,7 +27,7 @@ public:
     // A step waits for the player, who cannot aim by dragging or fire meanwhile, unless it waits for a shot.
     bool isWaiting() const { return m_bTutorialActive; }
     // The first lesson deals the flowers that its board is made for.
-    bool fixesFlowers() const { return isFirstLesson() && m_awaited <= Awaited::FirstMatch; }
+    bool fixesFlowers() const { return isFirstLesson() && m_iTutorialStep <= Awaited::FirstMatch; }
     bool leavesRoomForHints() const;
 
     void onTap();
@@ -43,7 +43,7 @@ public:
     void onPowerUpUsed(int kind);
 
 private:
-    // In the order in which they come.
+    // The steps, each named after what it waits for, in the order in which they come.
     enum class Awaited {
         Start,
         FirstMatch,
@@ -71,7 +71,7 @@ private:
     void skipSecondLesson();
 
     int m_iTutorialActiveStage = Constants::TUTORIAL_COMPLETED;
-    Awaited m_awaited = Awaited::Nothing;
+    Awaited m_iTutorialStep = Awaited::Nothing;
     Timer m_nextStep{*this};
     Timer m_holdBar{*this};
     bool m_bTutorialActive = false;

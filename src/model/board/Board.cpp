@@ -139,9 +139,9 @@ Landing Board::land(int cell, Projectile projectile) {
 
 void Board::HandleProjectileImpact(int cell, Projectile projectile, Landing& landing) {
     if (projectile.isBomb())
-        return destroyNeighbours(cell, projectile.powerUp == Constants::POWERUP_SUPERHONEYBOMB ? 2 : 1, landing);
+        return destroyNeighbours(cell, projectile.m_iPowerUpType == Constants::POWERUP_SUPERHONEYBOMB ? 2 : 1, landing);
     m_LevelGrid[cell] = static_cast<std::uint8_t>(projectile.placedCode());
-    m_gilded[cell] = projectile.powerUp == Constants::POWERUP_GILDEDFLOWER;
+    m_gilded[cell] = projectile.m_iPowerUpType == Constants::POWERUP_GILDEDFLOWER;
     ++m_flowersLeft;
 }
 
@@ -187,7 +187,7 @@ std::vector<int> Board::looseCells() const {
 
 void Board::destroyNeighbours(int cell, int radius, Landing& landing) {
     if (isOccupied(cell)) {
-        landing.score += isFlower(m_LevelGrid[cell]) ? FLOWER_BOMB_SCORE : FLOWER_BOMB_SCORE_WAX;
+        landing.m_iScoreAdded += isFlower(m_LevelGrid[cell]) ? FLOWER_BOMB_SCORE : FLOWER_BOMB_SCORE_WAX;
         landing.bombed.push_back(remove(cell));
     }
     if (radius > 0)
@@ -200,10 +200,10 @@ void Board::CheckForCompleteSet(int cell, Landing& landing) {
     const auto gilded = static_cast<int>(std::ranges::count_if(match, [this](int member) { return isGilded(member); }));
     landing.matched.reserve(match.size());
     for (const int member : match) {
-        landing.honey += hasHoneyCell(member) ? 1 : 0;
+        landing.m_iHoneyAdded += hasHoneyCell(member) ? 1 : 0;
         landing.matched.push_back(remove(member));
         const int beyondMinimum = std::max(0, static_cast<int>(landing.matched.size()) - FLOWER_MIN_CHAIN_LENGTH);
-        landing.score += (FLOWER_REMOVAL_SCORE + beyondMinimum * FLOWER_ADDITIONAL_SCORE) * (gilded + 1);
+        landing.m_iScoreAdded += (FLOWER_REMOVAL_SCORE + beyondMinimum * FLOWER_ADDITIONAL_SCORE) * (gilded + 1);
     }
 }
 
@@ -211,10 +211,10 @@ void Board::CheckCeilingConnection(Landing& landing) {
     const std::vector<int> loose = looseCells();
     landing.dropped.reserve(loose.size());
     for (const int cell : loose) {
-        landing.score += FLOWER_CEILIGN_SCORE;
+        landing.m_iScoreAdded += FLOWER_CEILIGN_SCORE;
         if (isFlower(m_LevelGrid[cell])) {
             ++m_iFlowersDropped;
-            landing.honey += m_honeyPerDrop + (hasHoneyCell(cell) ? 1 : 0);
+            landing.m_iHoneyAdded += m_honeyPerDrop + (hasHoneyCell(cell) ? 1 : 0);
         }
         landing.dropped.push_back(remove(cell));
     }

@@ -9,17 +9,17 @@
 namespace zumbary {
 
 struct Projectile {
-    int type = Constants::FLOWER_TYPE_RED;
-    int powerUp = Constants::POWERUP_NONE;
+    int m_iType = Constants::FLOWER_TYPE_RED;
+    int m_iPowerUpType = Constants::POWERUP_NONE;
 
     constexpr bool isBomb() const {
-        return powerUp == Constants::POWERUP_HONEYBOMB || powerUp == Constants::POWERUP_SUPERHONEYBOMB;
+        return m_iPowerUpType == Constants::POWERUP_HONEYBOMB || m_iPowerUpType == Constants::POWERUP_SUPERHONEYBOMB;
     }
     // The code that it leaves in its cell.
     constexpr int placedCode() const {
         if (isBomb())
             return EMPTY_SLOT;
-        return powerUp == Constants::POWERUP_CHAMELEON ? Constants::FLOWER_TYPE_CHAMELEON : type;
+        return m_iPowerUpType == Constants::POWERUP_CHAMELEON ? Constants::FLOWER_TYPE_CHAMELEON : m_iType;
     }
 };
 
@@ -33,8 +33,8 @@ struct Landing {
     std::vector<RemovedCell> bombed;
     std::vector<RemovedCell> matched;
     std::vector<RemovedCell> dropped;
-    int score = 0;
-    int honey = 0;
+    int m_iScoreAdded = 0;
+    int m_iHoneyAdded = 0;
 };
 
 } // namespace zumbary

@@ -62,8 +62,8 @@ private:
 
     bool land(int cell) {
         const Landing landing = m_board.land(cell, {m_current});
-        m_score += landing.score;
-        m_result.honey += landing.honey;
+        m_score += landing.m_iScoreAdded;
+        m_result.honey += landing.m_iHoneyAdded;
         if (barHasArrived())
             return false;
         m_result.won = CheckWinCondition(m_level, m_board, m_score);

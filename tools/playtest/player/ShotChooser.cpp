@@ -73,8 +73,8 @@ double worthOfStaying(const Board& board, const Turn& turn, int cell) {
         const int code = board.codeAt(next);
         if (code == EMPTY_SLOT)
             continue;
-        pairs = pairs || code == turn.current.type;
-        covered += isFlower(code) && code != turn.current.type ? 1 : 0;
+        pairs = pairs || code == turn.current.m_iType;
+        covered += isFlower(code) && code != turn.current.m_iType ? 1 : 0;
         willFall = willFall && isFlower(code) && (holder == EMPTY_SLOT || holder == code);
         holder = code;
     }
@@ -140,9 +140,9 @@ Flight fireAt(const Board& board, const Turn& turn, double angle) {
 Move chooseMove(const Board& board, const Turn& turn) {
     const Paths paths = tracePaths(board, turn);
     const Aim kept = bestAim(board, turn, paths);
-    if (turn.maySwap && turn.current.powerUp == Constants::POWERUP_NONE && turn.next != turn.current.type) {
+    if (turn.maySwap && turn.current.m_iPowerUpType == Constants::POWERUP_NONE && turn.next != turn.current.m_iType) {
         Turn other = turn;
-        other.current.type = turn.next;
+        other.current.m_iType = turn.next;
         if (const Aim swapped = bestAim(board, other, paths); swapped.worth > kept.worth + COST_OF_A_SWAP)
             return {true, swapped.angle};
     }
