@@ -2,7 +2,6 @@
 
 #include "engine/display/Painter.h"
 
-#include <ranges>
 #include <stdexcept>
 
 namespace zumbary {
@@ -101,7 +100,8 @@ Rect Sprite::localBounds() const {
 DisplayObject* Sprite::hitTest(Point point) {
     if (m_clipRect && !m_clipRect->contains(point))
         return nullptr;
-    for (const auto& child : m_children | std::views::reverse) {
+    for (auto topmost = m_children.rbegin(); topmost != m_children.rend(); ++topmost) {
+        const auto& child = *topmost;
         if (!child->visible() || !child->touchable())
             continue;
         const auto inverse = child->transform().inverted();
