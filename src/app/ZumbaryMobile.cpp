@@ -7,7 +7,7 @@
 #include "engine/display/Stage.h"
 #include "model/server/ServerQuery.h"
 #include "model/services/FacebookConnection.h"
-#include "model/services/ScoresAndAwards.h"
+#include "model/services/TwitterConnection.h"
 #include "model/services/ZumbaryFlurry.h"
 #include "platform/Platform.h"
 #include "ui/ExternalAssets.h"
@@ -24,8 +24,8 @@ constexpr double SPLASH_TIME = 1;
 ZumbaryMobile::ZumbaryMobile(Engine& engine) : m_engine(engine) {
     Stage& stage = engine.stage();
     stage.addEventListener(Event::RESIZE, *this, [this](Event&) { onScreenResize(); });
-    stage.addEventListener(Event::DEACTIVATE, *this, [&stage](Event&) { stage.stop(); });
-    stage.addEventListener(Event::ACTIVATE, *this, [&stage](Event&) { stage.start(); });
+    stage.addEventListener(Event::DEACTIVATE, *this, [this](Event&) { stageDeactivate(); });
+    stage.addEventListener(Event::ACTIVATE, *this, [this](Event&) { stageActivate(); });
     onScreenResize();
     stage.setViewport(Constants::realWidth, Constants::realHeight);
 
@@ -33,23 +33,37 @@ ZumbaryMobile::ZumbaryMobile(Engine& engine) : m_engine(engine) {
     ExternalAssets::initialise();
     delayedCall(*this, DISPLAY_TREE_DELAY, [this] { initDisplayTree(); });
     delayedCall(banner, SPLASH_TIME, [&banner] { banner.removeSplash(); });
-    initialiseServices();
+
+    initialiseFacebook();
+    initialiseTwitter();
+    ServerQuery::initialise();
+    ZumbaryFlurry::initialise();
 }
 
 void ZumbaryMobile::onScreenResize() {
     publishMetrics(measureDevice(m_engine.platform().device()));
 }
 
+void ZumbaryMobile::stageDeactivate() {
+    m_engine.stage().stop();
+}
+
+void ZumbaryMobile::stageActivate() {
+    m_engine.stage().start();
+}
+
 void ZumbaryMobile::initDisplayTree() {
     m_engine.stage().tree().add<ZumbaryRoot>();
 }
 
-void ZumbaryMobile::initialiseServices() const {
+void ZumbaryMobile::initialiseFacebook() {
+    FacebookConnection::get().FACEBOOK_APP_ID = Constants::ZUMBARY_FACEBOOK_APP_ID;
+    FacebookConnection::get().FACEBOOK_APP_PERMISSIONS = Constants::ZUMBARY_FACEBOOK_APP_PERMISSIONS;
     FacebookConnection::initialise();
-    ServerQuery::initialise();
-    ZumbaryFlurry::initialise();
-    if (m_engine.platform().device().androidEntry)
-        ScoresAndAwards::initialise();
+}
+
+void ZumbaryMobile::initialiseTwitter() {
+    TwitterConnection::initialise();
 }
 
 } // namespace zumbary

@@ -1,5 +1,5 @@
 // The shell. It measures the device, puts up the loading banner, starts the outside services and then
-// the display tree, which it stops while the app is in the background.
+// the display tree, which it stops while the app is in the background. On iOS it is the entry itself.
 #pragma once
 
 #include "engine/Owner.h"
@@ -14,8 +14,11 @@ public:
 
 private:
     void onScreenResize();
+    void stageDeactivate();
+    void stageActivate();
     void initDisplayTree();
-    void initialiseServices() const;
+    static void initialiseFacebook();
+    static void initialiseTwitter();
 
     Engine& m_engine;
 };

@@ -75,12 +75,6 @@ void ZumbaryRoot::listenForPopUps() {
     const auto onText = [this](std::string_view type, auto show) {
         addEventListener(type, *this, [show](Event& event) { show(event.get<std::string>()); });
     };
-    const auto onServerMessage = [this](std::string_view type, auto show) {
-        addEventListener(type, *this, [show](Event& event) {
-            if (const ServerMessage* details = ZumbaryMessageManager::getMessageDetails(event.get<int>()))
-                show(*details);
-        });
-    };
 
     onText(Constants::EVENT_SHOW_MESSAGE, [this](const std::string& text) { raise(message).setMessage(text); });
     onText(Constants::EVENT_SHOW_BANNER, [this](const std::string& address) { raise(message).setBanner(address); });
@@ -90,11 +84,14 @@ void ZumbaryRoot::listenForPopUps() {
         if (!m_holdingLimit.pending())
             m_holdingLimit.start(HOLDING_TIME_LIMIT);
     });
-    onServerMessage(Constants::EVENT_SHOW_SERVERQUESTION, [this](const ServerMessage& details) {
-        raise(question).setMessage(details.message, details.yesText, details.noText);
+    addEventListener(Constants::EVENT_SHOW_SERVERQUESTION, *this, [this](Event& event) {
+        if (const auto* details = ZumbaryMessageManager::getMessageDetails<YesNoMessage>(event.get<int>()))
+            raise(question).setMessage(details->message, details->yesText, details->noText);
     });
-    onServerMessage(Constants::EVENT_SHOW_PROMO,
-                    [this](const ServerMessage& details) { raise(promo).setDetails(details); });
+    addEventListener(Constants::EVENT_SHOW_PROMO, *this, [this](Event& event) {
+        if (const auto* details = ZumbaryMessageManager::getMessageDetails<PromoMessage>(event.get<int>()))
+            raise(promo).setDetails(*details);
+    });
     addEventListener(Constants::EVENT_HIDE_HOLDING, *this, [this](Event&) { hideHolding(); });
     addEventListener(Constants::EVENT_SHOW_LEVELPOWERUPSHOP, *this, [this](Event& event) {
         event.stopPropagation();

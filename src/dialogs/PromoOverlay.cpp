@@ -26,7 +26,7 @@ void PromoOverlay::_buildOverlay(std::string_view title) {
     placeAt(addPicture(*this, popupTexture("Char_Rudu")), Point{bar.x, bar.y} + scaled(RUDU_FOOTHOLD), 0, 1);
 }
 
-void PromoOverlay::setDetails(const ServerMessage& promotion) {
+void PromoOverlay::setDetails(const PromoMessage& promotion) {
     m_titleBar->updateTitle(promotion.title);
     ask(promotion.message, promotion.yesText, promotion.noText);
 }

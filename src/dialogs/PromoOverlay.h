@@ -6,12 +6,12 @@
 
 namespace zumbary {
 
-struct ServerMessage;
+struct PromoMessage;
 
 class PromoOverlay final : public QuestionOverlay {
 public:
     void _buildOverlay(std::string_view title) override;
-    void setDetails(const ServerMessage& promotion);
+    void setDetails(const PromoMessage& promotion);
 
 private:
     void determineSizeFactors() override { m_iHeightModifier = 6; }

@@ -10,6 +10,7 @@
 #include "model/server/ServerQuery.h"
 #include "model/server/ZumbaryMessageManager.h"
 #include "model/services/FacebookConnection.h"
+#include "model/services/FlurrySystem.h"
 #include "model/services/ProfilePictures.h"
 #include "model/services/ScoresAndAwards.h"
 #include "model/services/TwitterConnection.h"
@@ -32,6 +33,7 @@ private:
     FacebookConnection m_facebook;
     TwitterConnection m_twitter;
     ProfilePictures m_pictures;
+    FlurrySystem m_analytics;
     ScoresAndAwards m_gameService;
     LevelData m_levels;
 };

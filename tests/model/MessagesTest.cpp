@@ -16,7 +16,7 @@ protected:
                 type, stage(), [this, type](Event& event) { events.push_back(type + " " + event.get<std::string>()); });
         for (const FixedText type : {EVENT_SHOW_SERVERQUESTION, EVENT_SHOW_PROMO})
             stage().addEventListener(type, stage(), [this, type](Event& event) {
-                events.push_back(type + " " + Messages::getMessageDetails(event.get<int>())->yesText);
+                events.push_back(type + " " + Messages::getMessageDetails<YesNoMessage>(event.get<int>())->yesText);
             });
     }
 

@@ -12,6 +12,9 @@
 
 namespace zumbary {
 
+class ZumbaryServer;
+struct Responder;
+
 inline constexpr FixedText QUERY_TYPE_CREATEACCOUNT = "createAccount";
 inline constexpr FixedText QUERY_TYPE_RETRIEVEACCOUNT = "retrieveAccount";
 inline constexpr FixedText QUERY_TYPE_RETRIEVEEXISTING = "retrieveExisting";
@@ -54,8 +57,9 @@ struct Query {
 };
 
 struct QueryKind {
-    // What a new query does when one of its kind is queued already
-    enum class Policy { Once, OncePerLevel, Latest, LatestPerLevel, Append };
+    // Merges a new query into a queue, which may hold one of its kind. False when that left the queue as it was.
+    using Policy = bool (*)(std::vector<Query>& queue, const Query& query);
+    using Call = void (*)(ZumbaryServer& server, Responder receiver, const std::vector<std::string>& arguments);
     enum class Answer { Generic, Create, Retrieve, Status, Link, Leaderboard, Gifts, FriendProgress };
 
     // An argument of the remote method: a field of the query, or a value of the profile at the time of sending
@@ -67,17 +71,14 @@ struct QueryKind {
     };
 
     FixedText name;
-    Policy policy;
+    Policy merge;
     bool flushes; // asks to be sent soon, rather than at the next flush
-    FixedText method;
+    Call call;
     std::array<Argument, 6> arguments;
     Answer answer = Answer::Generic;
 };
 
 // Null for a name that is no kind's.
 const QueryKind* findQueryKind(std::string_view name);
-
-// Merges a query into a queue by the policy of its kind. False when that left the queue as it was.
-bool mergeQuery(std::vector<Query>& queue, Query query);
 
 } // namespace zumbary

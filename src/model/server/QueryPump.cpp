@@ -1,7 +1,10 @@
 #include "model/server/QueryPump.h"
 
 #include "catalogue/Settings.h"
+#include "model/profile/SaveFormat.h"
 #include "model/profile/ZumbaryPlayer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zumbary {
 namespace {
@@ -18,40 +21,61 @@ ZumbaryPlayer& player() {
     return ZumbaryPlayer::RetInstance();
 }
 
+using Source = QueryKind::Argument::Source;
+
+std::string argumentText(const QueryKind::Argument& argument, const Query& query) {
+    if (argument.source == Source::AccountId)
+        return std::to_string(player().GetPlayerSaveData().iPlayerID);
+    if (argument.source == Source::LastMessageId)
+        return std::to_string(player().lastMessageReceived);
+    const Query::Value& value = query.fields.at(argument.field);
+    return argument.source == Source::Text ? std::get<std::string>(value) : jsonText(SaveFormat::toJson(value));
+}
+
+std::vector<std::string> argumentsOf(const Query& query) {
+    std::vector<std::string> arguments;
+    for (const QueryKind::Argument& argument : findQueryKind(query.query)->arguments)
+        if (argument.source != Source::None)
+            arguments.push_back(argumentText(argument, query));
+    return arguments;
+}
+
 } // namespace
 
 void QueryPump::watchGateway() {
     // What was queued while the gateway was away goes out as soon as it is back.
-    if (!m_gateway.empty())
-        m_monitor.emplace(m_gateway, [this](bool available) {
-            if (available && m_server)
-                m_nextAttempt.start(FIRST_ATTEMPT_DELAY);
-        });
+    m_connectionTest.initialise(m_gateway, [this] {
+        if (queriesInitialised())
+            m_nextAttempt.start(FIRST_ATTEMPT_DELAY);
+    });
 }
 
 void QueryPump::attemptConnection() {
     if (m_gateway.empty())
         return;
-    if (!bConnectionAvailable()) {
+    if (!m_connectionTest.bConnectionAvailable()) {
         m_nextConnection.start(CONNECTION_RETRY_DELAY);
         return;
     }
-    if (!m_server) {
-        m_server.emplace(m_gateway);
-        openSendingWindow();
-    }
+    if (!queriesInitialised())
+        connectToServer();
     m_nextAttempt.start(FIRST_ATTEMPT_DELAY);
 }
 
+void QueryPump::connectToServer() {
+    m_server.emplace(m_gateway);
+    openSendingWindow();
+}
+
 void QueryPump::flush() {
-    if (!bConnectionAvailable() || !m_server || m_state.queriesInProcess)
+    if (!m_connectionTest.bConnectionAvailable() || !queriesInitialised() || m_state.queriesInProcess)
         return;
     openSendingWindow();
     sendQuery();
 }
 
 void QueryPump::log(const std::string& text) {
-    if (m_server)
+    if (queriesInitialised())
         m_server->log(text);
 }
 
@@ -61,7 +85,7 @@ void QueryPump::openSendingWindow() {
 }
 
 void QueryPump::sendQuery() {
-    if (!bConnectionAvailable() || currentQuery) {
+    if (!m_connectionTest.bConnectionAvailable() || currentQuery) {
         m_nextAttempt.start(ATTEMPT_DELAY);
         return;
     }
@@ -89,15 +113,15 @@ void QueryPump::call(const Query& query, bool queued) {
     };
     const auto onFault = [this, query, queued](const std::string&) { onQueryFailure(query, queued); };
     currentQuery = true;
-    m_server->call(query, {onResult, onFault});
+    findQueryKind(query.query)->call(*m_server, {onResult, onFault}, argumentsOf(query));
 }
 
-void QueryPump::onQueryFailure(const Query& query, bool queued) {
+void QueryPump::onQueryFailure(const Query& lastQuery, bool queued) {
     ServerQuery::log("ServerQuery: Failed to connect with server");
-    ServerQuery::log("Query: " + query.query);
+    ServerQuery::log("Query: " + lastQuery.query);
     // If the whole gateway is gone, the next flushes must not count against this query.
-    m_monitor->probe();
-    onAnswer(query, queued, Verdict::Unreadable);
+    m_connectionTest.recheck();
+    onAnswer(lastQuery, queued, Verdict::Unreadable);
 }
 
 void QueryPump::onAnswer(const Query& query, bool queued, Verdict verdict) {

@@ -3,9 +3,9 @@
 // one that keeps failing moves to the back, so that it cannot hold up the others for ever.
 #pragma once
 
-#include "engine/io/ReachabilityMonitor.h"
 #include "engine/tween/Timer.h"
 #include "model/server/Answers.h"
+#include "model/server/ConnectionTest.h"
 #include "model/server/ServerQuery.h"
 #include "model/server/ZumbaryServer.h"
 
@@ -23,12 +23,13 @@ public:
     void log(const std::string& text);
 
 private:
-    bool bConnectionAvailable() const { return m_monitor && m_monitor->available(); }
+    bool queriesInitialised() const { return m_server.has_value(); }
+    void connectToServer();
     void openSendingWindow();
     void sendQuery();
     // `queued` is false for the one call that no record stands for: asking again for a garbled account.
     void call(const Query& query, bool queued);
-    void onQueryFailure(const Query& query, bool queued);
+    void onQueryFailure(const Query& lastQuery, bool queued);
     void onAnswer(const Query& query, bool queued, Verdict verdict);
     void remove(const Query& query);
     // Counts a failure of the head. True when it was one too many, and sending rests until the next flush.
@@ -37,7 +38,7 @@ private:
 
     std::string m_gateway;
     ServerQuery::State& m_state;
-    std::optional<ReachabilityMonitor> m_monitor;
+    ConnectionTest m_connectionTest;
     std::optional<ZumbaryServer> m_server; // once connected
     bool currentQuery = false;             // a call is outstanding
     int m_headFailures = 0;

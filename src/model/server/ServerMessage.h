@@ -1,4 +1,4 @@
-// A pop-up message that the server sends with its answer to the status check: a text, a picture, a
+// The pop-up messages that the server sends with its answer to the status check: a text, a picture, a
 // question or a promotion.
 #pragma once
 
@@ -6,16 +6,30 @@
 
 namespace zumbary {
 
-// One record serves all four; a kind leaves empty the fields that it has no use for.
-struct ServerMessage {
-    int id = 0;          // decides the order of showing
-    std::string type;    // one of ServerMessageStore::MESSAGE_TYPE_*
-    std::string message; // all but banners
-    std::string url;     // banners: the picture
-    std::string link;    // questions and promotions: what a yes follows
+struct BasicMessage {
+    virtual ~BasicMessage() = default;
+
+    int id = 0;       // decides the order of showing
+    std::string type; // one of ServerMessageStore::MESSAGE_TYPE_*
+};
+
+struct StandardMessage final : BasicMessage {
+    std::string message;
+};
+
+struct BannerMessage final : BasicMessage {
+    std::string url; // of the picture
+};
+
+struct YesNoMessage : BasicMessage {
+    std::string message;
+    std::string link; // what a yes follows
     std::string yesText;
     std::string noText;
-    std::string title; // promotions
+};
+
+struct PromoMessage final : YesNoMessage {
+    std::string title;
 };
 
 } // namespace zumbary

@@ -16,33 +16,45 @@ std::string withPoundSigns(std::string text) {
     return text;
 }
 
-std::optional<ServerMessage> readMessage(const Json& entry) {
-    using Store = ServerMessageStore;
-    const auto text = [&entry](const char* key) { return asText(member(entry, key), MAX_TEXT_BYTES); };
+std::optional<std::string> text(const Json& entry, const char* key) {
+    return asText(member(entry, key), MAX_TEXT_BYTES);
+}
 
-    ServerMessage message{.id = asInt(member(entry, "id")).value_or(Store::NO_MESSAGE),
-                          .type = text("type").value_or("")};
-    if (message.id < 0)
-        return std::nullopt;
-    if (message.type == Store::MESSAGE_TYPE_BANNER) {
-        message.url = text("url").value_or("");
-        return message;
+template <class Record>
+std::unique_ptr<Record> readQuestion(const Json& entry, const std::string& message) {
+    auto question = std::make_unique<Record>();
+    question->message = message;
+    question->link = text(entry, "link").value_or("");
+    question->yesText = text(entry, "yes").value_or(TextLibrary::BUTTON_TITLE_YES);
+    question->noText = text(entry, "no").value_or(TextLibrary::BUTTON_TITLE_NO);
+    return question;
+}
+
+// The fields that a type adds to the id. Null for an unknown type, and when the text is missing.
+std::unique_ptr<BasicMessage> readRecord(const Json& entry, std::string_view type) {
+    if (type == ServerMessageStore::MESSAGE_TYPE_BANNER) {
+        auto banner = std::make_unique<BannerMessage>();
+        banner->url = text(entry, "url").value_or("");
+        return banner;
     }
 
-    const bool promotion = message.type == Store::MESSAGE_TYPE_PROMO;
-    const bool asks = promotion || message.type == Store::MESSAGE_TYPE_YESNO;
-    const std::optional<std::string> body = text("message");
-    if (!body || (!asks && message.type != Store::MESSAGE_TYPE_STANDARD))
-        return std::nullopt;
-    message.message = withPoundSigns(*body);
-    if (asks) {
-        message.link = text("link").value_or("");
-        message.yesText = text("yes").value_or(TextLibrary::BUTTON_TITLE_YES);
-        message.noText = text("no").value_or(TextLibrary::BUTTON_TITLE_NO);
+    const std::optional<std::string> body = text(entry, "message");
+    if (!body)
+        return nullptr;
+    const std::string message = withPoundSigns(*body);
+    if (type == ServerMessageStore::MESSAGE_TYPE_STANDARD) {
+        auto standard = std::make_unique<StandardMessage>();
+        standard->message = message;
+        return standard;
     }
-    if (promotion)
-        message.title = text("title").value_or("");
-    return message;
+    if (type == ServerMessageStore::MESSAGE_TYPE_YESNO)
+        return readQuestion<YesNoMessage>(entry, message);
+    if (type == ServerMessageStore::MESSAGE_TYPE_PROMO) {
+        auto promotion = readQuestion<PromoMessage>(entry, message);
+        promotion->title = text(entry, "title").value_or("");
+        return promotion;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -51,10 +63,15 @@ void ServerMessageStore::parseMessages(const Json& list) {
     messageContainer.clear();
     messageList.clear();
     for (const Json& entry : list) {
-        if (const std::optional<ServerMessage> message = readMessage(entry)) {
-            messageContainer.emplace(message->id, *message);
-            messageList.insert(message->id);
-        }
+        const int id = asInt(member(entry, "id")).value_or(NO_MESSAGE);
+        const std::string type = text(entry, "type").value_or("");
+        std::unique_ptr<BasicMessage> record = readRecord(entry, type);
+        if (id < 0 || !record)
+            continue;
+        record->id = id;
+        record->type = type;
+        messageContainer.emplace(id, std::move(record));
+        messageList.insert(id);
     }
 }
 
@@ -62,9 +79,9 @@ int ServerMessageStore::getNextMessage() const {
     return messageList.empty() ? NO_MESSAGE : *messageList.begin();
 }
 
-const ServerMessage* ServerMessageStore::getMessageDetails(int id) const {
+const BasicMessage* ServerMessageStore::getMessageDetails(int id) const {
     const auto found = messageContainer.find(id);
-    return found == messageContainer.end() ? nullptr : &found->second;
+    return found == messageContainer.end() ? nullptr : found->second.get();
 }
 
 void ServerMessageStore::setShown(int id) {

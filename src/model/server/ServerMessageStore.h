@@ -6,6 +6,7 @@
 #include "model/server/ServerMessage.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace zumbary {
@@ -24,12 +25,12 @@ public:
     // The lowest id not yet shown, or NO_MESSAGE.
     int getNextMessage() const;
     // Null for an id without a message.
-    const ServerMessage* getMessageDetails(int id) const;
+    const BasicMessage* getMessageDetails(int id) const;
     // Only the next message can be marked.
     void setShown(int id);
 
 private:
-    std::map<int, ServerMessage> messageContainer;
+    std::map<int, std::unique_ptr<BasicMessage>> messageContainer;
     std::set<int> messageList;
 };
 

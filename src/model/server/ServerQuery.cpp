@@ -61,13 +61,14 @@ bool ServerQuery::isReceiptQueued(const GiftDetails& gift) {
     });
 }
 
-void ServerQuery::addServerQuery(Query query) {
+void ServerQuery::addServerQuery(const Query& query) {
     if (!Constants::DEPLOY_LIVE)
         return;
-    if (findQueryKind(query.query)->flushes)
+    const QueryKind& kind = *findQueryKind(query.query);
+    if (kind.flushes)
         flushSoon();
     std::vector<Query> queue = player().getServerQueries();
-    if (mergeQuery(queue, std::move(query)))
+    if (kind.merge(queue, query))
         player().setServerQueries(std::move(queue));
 }
 

@@ -91,7 +91,7 @@ public:
     static void errorLog(const std::string& text);
 
 private:
-    static void addServerQuery(Query query);
+    static void addServerQuery(const Query& query);
     static void addGiftRequest(const std::string& socialID, const std::string& name, const Friends& friends, int type,
                                int amount);
     static void flushSoon();

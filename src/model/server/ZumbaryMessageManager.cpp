@@ -13,7 +13,7 @@ namespace {
 
 constexpr double POLL_INTERVAL = 0.3;
 
-bool isPromotion(const ServerMessage& message) {
+bool isPromotion(const BasicMessage& message) {
     return message.type == ServerMessageStore::MESSAGE_TYPE_PROMO;
 }
 
@@ -26,31 +26,30 @@ void ZumbaryMessageManager::setEventInstance(DisplayObject& target) {
 int ZumbaryMessageManager::getNextMessage() {
     for (;;) {
         const int id = get().m_store.getNextMessage();
-        const ServerMessage* message = getMessageDetails(id);
+        const auto* promotion = getMessageDetails<PromoMessage>(id);
         // Every player has the extra quest, so there is no point in promoting it.
-        if (!message || !isPromotion(*message) || message->link != Constants::NAVIGATE_LINK_DLC01)
+        if (!promotion || promotion->link != Constants::NAVIGATE_LINK_DLC01)
             return id;
         setShown(id);
     }
 }
 
 void ZumbaryMessageManager::showMessage(int id) {
-    const ServerMessage* message = getMessageDetails(id);
-    if (!message)
+    if (!getMessageDetails(id))
         return;
     ZumbaryPlayer::RetInstance().lastMessageReceived = id;
     setShown(id);
 
     ZumbaryMessageManager& manager = get();
-    if (message->type == ServerMessageStore::MESSAGE_TYPE_STANDARD) {
-        manager.raise(Constants::EVENT_SHOW_MESSAGE, message->message);
-    } else if (message->type == ServerMessageStore::MESSAGE_TYPE_BANNER) {
-        manager.raise(Constants::EVENT_SHOW_BANNER, message->url);
-    } else {
-        manager.currentMessage = *message;
+    if (const auto* standard = getMessageDetails<StandardMessage>(id)) {
+        manager.raise(Constants::EVENT_SHOW_MESSAGE, standard->message);
+    } else if (const auto* banner = getMessageDetails<BannerMessage>(id)) {
+        manager.raise(Constants::EVENT_SHOW_BANNER, banner->url);
+    } else if (const auto* question = getMessageDetails<YesNoMessage>(id)) {
+        manager.currentMessage = *question;
         ServerQuery::state().stateYesNoStatus = ServerQuery::STATE_YESNO_WAITING;
         manager.m_poll.start(POLL_INTERVAL);
-        manager.raise(isPromotion(*message) ? Constants::EVENT_SHOW_PROMO : Constants::EVENT_SHOW_SERVERQUESTION, id);
+        manager.raise(isPromotion(*question) ? Constants::EVENT_SHOW_PROMO : Constants::EVENT_SHOW_SERVERQUESTION, id);
     }
 }
 

@@ -20,8 +20,11 @@ public:
     // The id of the next message to show, or -1.
     static int getNextMessage();
     static void showMessage(int id);
-    // Null for an id without a message. Valid until the next list is parsed.
-    static const ServerMessage* getMessageDetails(int id) { return get().m_store.getMessageDetails(id); }
+    // Null for an id without a message of that kind. Valid until the next list is parsed.
+    template <class Record = BasicMessage>
+    static const Record* getMessageDetails(int id) {
+        return dynamic_cast<const Record*>(get().m_store.getMessageDetails(id));
+    }
     static void setShown(int id) { get().m_store.setShown(id); }
 
 private:
@@ -31,7 +34,7 @@ private:
 
     ServerMessageStore m_store;
     Ref<DisplayObject> dispatchInstance;
-    ServerMessage currentMessage; // whose answer is awaited
+    YesNoMessage currentMessage; // whose answer is awaited
     Timer m_poll{*this, [this] { checkYesNo(); }};
 };
 

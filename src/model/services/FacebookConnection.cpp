@@ -15,42 +15,43 @@ SocialNetwork& network() {
 
 } // namespace
 
+FacebookConnection::FacebookConnection()
+    : m_state(thePlatform().socialNetwork() ? FACEBOOK_STATE_NONE : FACEBOOK_STATE_UNSUPPORTED) {}
+
 void FacebookConnection::initialise() {
     if (!isSupported())
         return;
     FacebookConnection& self = get();
-    network().initialise(
-        Constants::ZUMBARY_FACEBOOK_APP_ID,
-        self.weak([&self](SocialReport report, const SocialData& data) { self.onReport(report, data); }));
+    network().initialise(self.FACEBOOK_APP_ID, self.weak([&self](SocialReport report, const SocialData& data) {
+        self.onReport(report, data);
+    }));
     if (Constants::FACEBOOK_LOGOUTONINIT && network().isAuthenticated())
         network().logout();
-}
-
-bool FacebookConnection::isSupported() {
-    return thePlatform().socialNetwork() != nullptr;
 }
 
 void FacebookConnection::login() {
     FacebookConnection& self = get();
     self.m_login = Outcome::Pending;
+    if (self.m_waitingForLogin.kind == FACEBOOK_REQUEST_NONE)
+        self.m_waitingForLogin.kind = FACEBOOK_REQUEST_LOGIN;
     if (!isSupported())
         self.onLoginFailed();
     else if (network().isAuthenticated())
         self.onLoginSucceeded();
     else
-        network().authenticate(Constants::ZUMBARY_FACEBOOK_APP_PERMISSIONS);
+        network().authenticate(self.FACEBOOK_APP_PERMISSIONS);
 }
 
 void FacebookConnection::requestProfile() {
-    get().start({&get().m_profile, [] { network().requestProfile(); }});
+    get().start({FACEBOOK_REQUEST_PROFILE, [] { network().requestProfile(); }});
 }
 
 void FacebookConnection::requestFacebookFriends(bool playersOnly) {
-    get().start({&get().m_friends, [playersOnly] { network().requestFriends(playersOnly); }});
+    get().start({FACEBOOK_REQUEST_FRIENDS, [playersOnly] { network().requestFriends(playersOnly); }});
 }
 
 void FacebookConnection::share(FeedPost post) {
-    get().start({&get().m_post, [post = std::move(post)] {
+    get().start({FACEBOOK_REQUEST_POST, [post = std::move(post)] {
                      get().callback = nullptr;
                      network().showFeedDialog(post);
                  }});
@@ -61,13 +62,13 @@ void FacebookConnection::inviteFriends(std::string title, std::string message, I
         get().callback = onDone;
         network().showRequestDialog(invitation);
     };
-    get().start({&get().m_post, show, INVITE_DELAY_AFTER_LOGIN});
+    get().start({FACEBOOK_REQUEST_INVITE, show});
 }
 
 void FacebookConnection::start(Request request) {
     dropWaitingRequest();
-    *request.outcome = Outcome::Pending;
-    if (m_loggedIn) {
+    setOutcome(request.kind, Outcome::Pending);
+    if (m_state == FACEBOOK_STATE_LOGGED_IN) {
         request.send();
     } else {
         m_waitingForLogin = std::move(request);
@@ -75,9 +76,19 @@ void FacebookConnection::start(Request request) {
     }
 }
 
+void FacebookConnection::setOutcome(RequestKind kind, Outcome outcome) {
+    switch (kind) {
+    case FACEBOOK_REQUEST_POST:
+    case FACEBOOK_REQUEST_INVITE: m_post = outcome; break;
+    case FACEBOOK_REQUEST_PROFILE: m_profile = outcome; break;
+    case FACEBOOK_REQUEST_FRIENDS: m_friends = outcome; break;
+    case FACEBOOK_REQUEST_LOGIN: // It goes on for whatever takes its place.
+    case FACEBOOK_REQUEST_NONE: break;
+    }
+}
+
 void FacebookConnection::dropWaitingRequest() {
-    if (const std::optional<Request> dropped = std::exchange(m_waitingForLogin, std::nullopt))
-        *dropped->outcome = Outcome::Failed;
+    setOutcome(std::exchange(m_waitingForLogin, {}).kind, Outcome::Failed);
 }
 
 void FacebookConnection::onReport(SocialReport report, const SocialData& data) {
@@ -85,7 +96,7 @@ void FacebookConnection::onReport(SocialReport report, const SocialData& data) {
     case SocialReport::LoginSucceeded: onLoginSucceeded(); break;
     case SocialReport::LoginCancelled:
     case SocialReport::LoginFailed: onLoginFailed(); break;
-    case SocialReport::LoggedOut: m_loggedIn = false; break;
+    case SocialReport::LoggedOut: m_state = FACEBOOK_STATE_NONE; break;
     case SocialReport::RequestAnswered: onRequestAnswered(data); break;
     case SocialReport::RequestFailed: m_profile = m_friends = Outcome::Failed; break;
     case SocialReport::DialogCancelled:
@@ -104,17 +115,18 @@ void FacebookConnection::onReport(SocialReport report, const SocialData& data) {
 }
 
 void FacebookConnection::onLoginSucceeded() {
-    m_loggedIn = true;
+    m_state = FACEBOOK_STATE_LOGGED_IN;
     m_login = Outcome::Succeeded;
-    const std::optional<Request> request = std::exchange(m_waitingForLogin, std::nullopt);
-    if (request && request->delayAfterLogin > 0)
-        m_delayedRequest.start(request->delayAfterLogin, request->send);
-    else if (request)
-        request->send();
+    const Request request = std::exchange(m_waitingForLogin, {});
+    if (request.kind == FACEBOOK_REQUEST_INVITE)
+        m_delayedRequest.start(INVITE_DELAY_AFTER_LOGIN, request.send);
+    else if (request.send)
+        request.send();
 }
 
 void FacebookConnection::onLoginFailed() {
-    m_loggedIn = false;
+    if (isSupported())
+        m_state = FACEBOOK_STATE_NONE;
     m_login = Outcome::Failed;
     dropWaitingRequest();
 }

@@ -20,8 +20,14 @@ public:
         std::string name;
     };
 
+    // To be set before `initialise`
+    std::string FACEBOOK_APP_ID;
+    std::string FACEBOOK_APP_PERMISSIONS;
+
+    FacebookConnection();
+
     static void initialise();
-    static bool isSupported();
+    static bool isSupported() { return get().m_state != FACEBOOK_STATE_UNSUPPORTED; }
 
     static void login();
     static void requestProfile();
@@ -45,21 +51,31 @@ public:
     static const std::vector<std::string>& oFacebookFriends() { return get().m_friendIDs; }
 
 private:
+    enum State { FACEBOOK_STATE_UNSUPPORTED = -1, FACEBOOK_STATE_NONE, FACEBOOK_STATE_LOGGED_IN };
+    enum RequestKind {
+        FACEBOOK_REQUEST_NONE,
+        FACEBOOK_REQUEST_LOGIN,
+        FACEBOOK_REQUEST_POST,
+        FACEBOOK_REQUEST_PROFILE,
+        FACEBOOK_REQUEST_FRIENDS,
+        FACEBOOK_REQUEST_INVITE
+    };
+
     struct Request {
-        Outcome* outcome = nullptr;
-        Callback send;
-        double delayAfterLogin = 0;
+        RequestKind kind = FACEBOOK_REQUEST_NONE;
+        Callback send; // what follows the login, if anything
     };
 
     void start(Request request);
+    void setOutcome(RequestKind kind, Outcome outcome);
     void dropWaitingRequest();
     void onReport(SocialReport report, const SocialData& data);
     void onLoginSucceeded();
     void onLoginFailed();
     void onRequestAnswered(const SocialData& data);
 
-    bool m_loggedIn = false;
-    std::optional<Request> m_waitingForLogin; // only the latest
+    State m_state;
+    Request m_waitingForLogin; // only the latest
     Timer m_delayedRequest{*this};
     InviteCallback callback;
     Outcome m_login = Outcome::Pending;

@@ -8,23 +8,23 @@ void ScoresAndAwards::initialise() {
     get().m_service = thePlatform().gameService();
 }
 
-bool ScoresAndAwards::signedIn() const {
-    return m_service && m_service->isSignedIn();
+bool ScoresAndAwards::isLoggedIn() const {
+    return online() && m_service->isSignedIn();
 }
 
 void ScoresAndAwards::signIn() {
     // The outcome is not kept: the service itself is asked before each call.
-    if (get().m_service && !get().signedIn())
+    if (get().online() && !get().isLoggedIn())
         get().m_service->signIn([](bool) {});
 }
 
 void ScoresAndAwards::awardAchievement(const Award& award) {
-    if (get().signedIn() && award.bComplete)
+    if (get().isLoggedIn() && award.bComplete)
         get().m_service->unlockAchievement(award.sRef);
 }
 
 void ScoresAndAwards::setHighscore(double score, const std::string& leaderboardID) {
-    if (get().signedIn())
+    if (get().isLoggedIn())
         get().m_service->submitScore(leaderboardID, score);
 }
 

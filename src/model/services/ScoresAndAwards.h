@@ -21,7 +21,8 @@ public:
     static void setHighscore(double score, const std::string& leaderboardID);
 
 private:
-    bool signedIn() const;
+    bool online() const { return m_service != nullptr; }
+    bool isLoggedIn() const;
 
     GameService* m_service = nullptr;
 };

@@ -4,9 +4,15 @@
 
 namespace zumbary {
 
-bool TwitterConnection::isSupported() {
+void TwitterConnection::initialise() {
     const ShareSheet* sheet = thePlatform().shareSheet();
-    return sheet && sheet->isAvailable();
+    get().m_state = sheet && sheet->isAvailable() ? TWITTER_STATE_READY : TWITTER_STATE_UNSUPPORTED;
+}
+
+bool TwitterConnection::isSupported() {
+    if (get().m_state == TWITTER_STATE_UNSUPPORTED)
+        initialise();
+    return get().m_state == TWITTER_STATE_READY;
 }
 
 void TwitterConnection::share(const std::string& text) {

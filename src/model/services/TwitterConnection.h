@@ -9,7 +9,8 @@ namespace zumbary {
 
 class TwitterConnection final : public Instance<TwitterConnection>, private Owner {
 public:
-    // Asks the device each time, so there is nothing to set up.
+    static void initialise();
+    // While it is not, the device is asked again each time: the player may have set the service up since.
     static bool isSupported();
     // Where it is not supported, the post fails at once.
     static void share(const std::string& text);
@@ -17,6 +18,9 @@ public:
     static bool isPostSuccessful() { return get().m_post == Outcome::Succeeded; }
 
 private:
+    enum State { TWITTER_STATE_UNSUPPORTED = -1, TWITTER_STATE_READY = 1 };
+
+    State m_state = TWITTER_STATE_UNSUPPORTED;
     Outcome m_post = Outcome::Pending;
 };
 
