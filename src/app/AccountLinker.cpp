@@ -21,7 +21,10 @@ std::ptrdiff_t queriesAheadOfLink() {
 } // namespace
 
 AccountLinker::AccountLinker(MenuController& controller)
-    : m_controller(controller), m_step(controller), m_friends(controller), m_giveUp(controller, [this] { fail(); }) {}
+    : m_controller(controller),
+      m_step(controller),
+      m_friends(controller),
+      m_giveUp(controller, [this] { reportRetrieveFailure(); }) {}
 
 void AccountLinker::linkFacebook() {
     m_giveUp.cancel();
@@ -34,7 +37,7 @@ void AccountLinker::linkFacebook() {
 void AccountLinker::checkForFacebookProfile() {
     const auto& profile = FacebookConnection::oFacebookData();
     if (!FacebookConnection::isProfileSuccessful() || profile.id.empty() || profile.name.empty()) {
-        fail();
+        reportRetrieveFailure();
         return;
     }
     m_socialId = profile.id;
@@ -72,7 +75,7 @@ void AccountLinker::checkForFBLinkSuccess() {
                                        TextLibrary::FACEBOOK_MESSAGE_EXISTING_ACCOUNT);
         m_step.start(questionAnswered, [this] { checkRetrieveAccountConfirmation(); });
         break;
-    default: fail();
+    default: reportRetrieveFailure();
     }
 }
 
@@ -105,7 +108,7 @@ void AccountLinker::finish() {
     hideHolding(m_controller);
 }
 
-void AccountLinker::fail() {
+void AccountLinker::reportRetrieveFailure() {
     finish();
     showMessage(m_controller, TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT);
 }

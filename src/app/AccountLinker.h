@@ -25,7 +25,7 @@ private:
     void checkRetrieveAccountConfirmation();
     void checkForRetrieveAccountSuccess();
     void finish();
-    void fail();
+    void reportRetrieveFailure();
 
     MenuController& m_controller;
     Poll m_step;

@@ -32,7 +32,8 @@ constexpr std::array<AndroidBand, 9> ANDROID_BANDS{{
     {480, 0, {"iPhone4", 480, 720, 0.75, 1.33333}},
 }};
 
-DeviceMetrics androidMetrics(int width, int height) {
+// For an Android screen of this many pixels.
+DeviceMetrics setDimensions(int width, int height) {
     const auto band = std::ranges::find_if(
         ANDROID_BANDS, [&](const AndroidBand& row) { return width >= row.fromWidth && height >= row.fromHeight; });
     return {band == ANDROID_BANDS.end() ? SMALL_PHONE : band->deviceClass, true, width, height};
@@ -64,9 +65,9 @@ DeviceClass iosClass(const Device& device) {
 
 DeviceMetrics measureDevice(const Device& device) {
     if (holdsAny(device.version, {"WIN ", "MAC "}))
-        return device.androidEntry ? androidMetrics(600, 1024) : atDesignSize(TABLET);
+        return device.androidEntry ? setDimensions(600, 1024) : atDesignSize(TABLET);
     if (device.version.starts_with("AND"))
-        return androidMetrics(device.screenWidth, device.screenHeight);
+        return setDimensions(device.screenWidth, device.screenHeight);
     return atDesignSize(iosClass(device));
 }
 

@@ -33,7 +33,9 @@ bool pastFirstDay() {
 } // namespace
 
 MapNews::MapNews(MenuController& controller)
-    : m_controller(controller), m_versionAnswer(controller), m_refresh(controller, [this] { updateMessages(); }) {}
+    : m_controller(controller),
+      m_versionAnswer(controller),
+      recheckMessages(controller, [this] { updateMessages(); }) {}
 
 void MapNews::firstArrival() {
     if (!ZumbaryPlayer::RetInstance().GetTutorialCompleted() || ceremonyPending())
@@ -68,12 +70,12 @@ void MapNews::updateServerInfo() {
     delayedCall(m_controller, GIFTS_DELAY, [id = ZumbaryPlayer::RetInstance().GetPlayerSaveData().sFacebookID] {
         ServerQuery::sendGetUserGifts(id);
     });
-    m_refresh.start(FIRST_REFRESH_DELAY);
+    recheckMessages.start(FIRST_REFRESH_DELAY);
 }
 
 void MapNews::updateMessages() {
     BasicMenu* screen = m_controller.screen();
-    m_refresh.start(screen ? REFRESH_INTERVAL : NO_SCREEN_RETRY);
+    recheckMessages.start(screen ? REFRESH_INTERVAL : NO_SCREEN_RETRY);
     if (!screen)
         return;
     screen->updateCoins();

@@ -20,14 +20,14 @@ public:
     void updateServerInfo();
     // Refreshes the map's coin counter and inbox badge, now and every few seconds until stopped.
     void updateMessages();
-    void stopUpdating() { m_refresh.cancel(); }
+    void stopUpdating() { recheckMessages.cancel(); }
 
 private:
     void checkShowMessage();
 
     MenuController& m_controller;
     Poll m_versionAnswer;
-    Timer m_refresh;
+    Timer recheckMessages;
     bool showInviteFriends = true;
 };
 

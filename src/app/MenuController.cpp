@@ -79,7 +79,7 @@ void MenuController::leaveMenu(const std::string& nextRef) {
     if (std::exchange(m_shown, false))
         currentMenu->hideMenu();
     ServerQuery::sendLatestQueries();
-    LoadingBanner::get().show();
+    Constants::loadingBanner().show();
     m_nextStep.startAfter(
         UNLOAD_DELAY, [this] { return currentMenu->ready(); }, [this, nextRef] { removeCurrentMenu(nextRef); });
 }
@@ -158,7 +158,7 @@ void MenuController::greetPlayer() {
 }
 
 void MenuController::hideLoadingBanner() {
-    LoadingBanner& banner = LoadingBanner::get();
+    LoadingBanner& banner = Constants::loadingBanner();
     m_bannerHiding.start([this, &banner] { return screen() && screen()->ready() && banner.advert().ready(); },
                          [&banner] { banner.hide(); });
 }
@@ -196,7 +196,7 @@ void MenuController::_activateGame() {
     AudioManager::RetInstance().applyOptions();
     if (screen() && screen()->ActivateMenu() == Constants::MENU_MAP && ZumbaryPlayer::RetInstance().isLinked())
         m_news.updateServerInfo();
-    LoadingBanner::get().advert().displayFinished();
+    Constants::loadingBanner().advert().displayFinished();
     // A level that paused behind the banner holds the wait for its hiding too, so that starts afresh.
     if (m_bannerHiding.waiting())
         hideLoadingBanner();
@@ -212,7 +212,7 @@ void MenuController::_deactivateGame() {
 
 // Neither key opens or closes a dialog behind the loading banner, where the player could not see it.
 void MenuController::menuPressed() {
-    if (!screen() || overlay() || LoadingBanner::get().visible())
+    if (!screen() || overlay() || Constants::loadingBanner().visible())
         return;
     if (isOn(Constants::MENU_GAME))
         screen()->DeactivateMenu();
@@ -223,7 +223,7 @@ void MenuController::menuPressed() {
 bool MenuController::backPressed() {
     if (!isOn(Constants::MENU_GAME))
         return screen() != nullptr;
-    if (LoadingBanner::get().visible())
+    if (Constants::loadingBanner().visible())
         return false;
 
     if (!overlay() || !ZumbaryPlayer::RetInstance().GetTutorialCompleted())

@@ -1,17 +1,25 @@
 #include "app/ZumbaryApp.h"
 
-#include "app/ZumbaryMobile.h"
+#include "app/ZumbaryAndroid.h"
 #include "engine/Engine.h"
 #include "model/Model.h"
+#include "platform/Platform.h"
 #include "ui/AssetStandard.h"
 #include "ui/AudioManager.h"
 #include "ui/ScorePopUp.h"
+
+#include <variant>
 
 namespace zumbary {
 
 // Each part may rely on those before it.
 struct ZumbaryApp::Parts {
-    Parts(Platform& platform, const AppOptions& options) : engine(platform, options.seed), model(options.gateway) {}
+    Parts(Platform& platform, const AppOptions& options) : engine(platform, options.seed), model(options.gateway) {
+        if (platform.device().androidEntry)
+            entry.emplace<ZumbaryAndroid>(engine);
+        else
+            entry.emplace<ZumbaryMobile>(engine);
+    }
     // The display objects rely on all of them, so they go first.
     ~Parts() { engine.clearStage(); }
 
@@ -20,7 +28,7 @@ struct ZumbaryApp::Parts {
     AssetStandard assets;
     AudioManager audio;
     ScorePopUp scorePopUp;
-    ZumbaryMobile shell{engine};
+    std::variant<std::monostate, ZumbaryMobile, ZumbaryAndroid> entry;
 };
 
 ZumbaryApp::ZumbaryApp(Platform& platform, const AppOptions& options)

@@ -82,7 +82,7 @@ void MapTutorial::BeginMapTutorial() {
     m_map.ui.IslandCompleteCeremonyActive(true);
     enterAndSay(m_RuduImage, TextLibrary::TUTORIAL_SPEECH_MAP_TEXT_01, GREETING_LINE_TIME);
     m_greeting.start(GREETING_TIME);
-    LoadingBanner::get().hide();
+    loadingBanner().hide();
 }
 
 void MapTutorial::onTouchEnded() {

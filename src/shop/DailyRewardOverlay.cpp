@@ -99,7 +99,7 @@ void DailyRewardOverlay::collect() {
 }
 
 void DailyRewardOverlay::clearScreen() {
-    LoadingBanner::get().show();
+    Constants::loadingBanner().show();
     delayedCall(*this, REMOVAL_DELAY, [this] { _removeOverlay(); });
 }
 

@@ -34,12 +34,6 @@ constexpr std::array<SheetFile, AssetStandard::SheetCount> SHEETS{{
 AssetStandard::AssetStandard() = default;
 AssetStandard::~AssetStandard() = default;
 
-void AssetStandard::chooseLibrary(std::string_view deviceClass) {
-    m_fullSize = deviceClass == "iPad3";
-    const bool tablet = m_fullSize || deviceClass == "iPad1" || deviceClass == "iPad2";
-    m_backgroundPath = tablet ? "assets/ipadgamebg.atf" : "assets/iphonegamebg.atf";
-}
-
 void AssetStandard::loadGroup(int area) {
     m_area = area;
     m_loader = std::make_unique<LoaderQueue>();
@@ -48,7 +42,7 @@ void AssetStandard::loadGroup(int area) {
         m_loader->appendData(pathOf(sheet, ".xml"));
     }
     if (!m_background)
-        m_loader->appendImage(m_backgroundPath);
+        m_loader->appendImage(m_library.background);
     if (!m_honeycomb)
         m_loader->appendImage(honeycombPath());
     m_loader->load([this] { finishLoading(); });
@@ -59,7 +53,7 @@ void AssetStandard::finishLoading() {
         m_atlases[sheet].emplace(m_loader->texture(pathOf(sheet, ".atf"), Constants::fSpritesheetScale),
                                  m_loader->data(pathOf(sheet, ".xml")));
     if (!m_background)
-        m_background = m_loader->texture(m_backgroundPath);
+        m_background = m_loader->texture(m_library.background);
     if (!m_honeycomb)
         m_honeycomb = m_loader->texture(honeycombPath(), Constants::fSpritesheetScale);
     m_loader.reset();
@@ -81,6 +75,10 @@ const TextureAtlas& AssetStandard::atlas(Sheet sheet) const {
     return *m_atlases[sheet];
 }
 
+const TextureAtlas& AssetStandard::getOverlayAtlas(std::string_view region) const {
+    return atlas(atlas(Popup1).has(region) ? Popup1 : Popup2);
+}
+
 const TextureAtlas& AssetStandard::getMapAtlas(std::string_view region) const {
     for (const Sheet sheet : {MapGeneric, Environment1, Environment2, Environment3})
         if (atlas(sheet).has(region))
@@ -99,11 +97,11 @@ std::vector<AssetStandard::Sheet> AssetStandard::missingSheets() const {
 }
 
 std::string AssetStandard::pathOf(Sheet sheet, std::string_view extension) const {
-    return ("assets/" + SHEETS[sheet].name + (m_fullSize ? "" : SHEETS[sheet].reducedEnding)).append(extension);
+    return ("assets/" + SHEETS[sheet].name + (m_library.fullSize ? "" : SHEETS[sheet].reducedEnding)).append(extension);
 }
 
 std::string_view AssetStandard::honeycombPath() const {
-    return m_fullSize ? "assets/embedded/hcTile.atf" : "assets/embedded/hcTile-1024.atf";
+    return m_library.fullSize ? "assets/embedded/hcTile.atf" : "assets/embedded/hcTile-1024.atf";
 }
 
 } // namespace zumbary

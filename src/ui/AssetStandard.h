@@ -6,6 +6,7 @@
 #include "catalogue/Codes.h"
 #include "engine/Instance.h"
 #include "engine/display/TextureAtlas.h"
+#include "ui/DeviceLibrary.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +34,7 @@ public:
     AssetStandard();
     ~AssetStandard();
 
-    void chooseLibrary(std::string_view deviceClass);
+    void setLibrary(const DeviceLibrary& library) { m_library = library; }
 
     bool ready() const { return !m_loader; }
     // Also loads whatever is missing of what all areas share.
@@ -41,19 +42,23 @@ public:
     void unloadPrevious();
 
     bool loaded(Sheet sheet) const { return m_atlases[sheet].has_value(); }
-    const TextureAtlas& atlas(Sheet sheet) const;
+    const TextureAtlas& getAtlas() const { return atlas(Game); }
+    const TextureAtlas& getGameBoardAtlas() const { return atlas(Hive); }
+    const TextureAtlas& getOverlayAtlas(std::string_view region) const;
+    const TextureAtlas& getAchievementsAtlas() const { return atlas(Achievements); }
+    const TextureAtlas& getTutAtlas() const { return atlas(Tutorial); }
     const TextureAtlas& getMapAtlas(std::string_view region) const;
     const Texture& getGame() const { return m_background; }
     const Texture& honeycomb() const { return m_honeycomb; }
 
 private:
+    const TextureAtlas& atlas(Sheet sheet) const;
     std::vector<Sheet> missingSheets() const;
     std::string pathOf(Sheet sheet, std::string_view extension) const;
     std::string_view honeycombPath() const;
     void finishLoading();
 
-    bool m_fullSize = false;
-    std::string_view m_backgroundPath;
+    DeviceLibrary m_library;
     int m_area = Constants::AREA_NONE;
     std::array<std::optional<TextureAtlas>, SheetCount> m_atlases;
     Texture m_background;

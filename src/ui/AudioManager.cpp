@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <limits>
+#include <utility>
 
 namespace zumbary {
 namespace {
@@ -31,14 +32,14 @@ constexpr int UNTIL_STOPPED = std::numeric_limits<int>::max();
 
 // One sound, and how it was last started.
 struct AudioManager::Voice {
-    explicit Voice(const Owner& owner) : repeatGuard(owner, [] {}) {}
+    explicit Voice(const Owner& owner) : m_bSoundSpamProtection(owner, [] {}) {}
 
     std::unique_ptr<LoaderQueue> loader;
-    std::shared_ptr<Sound> sound;
-    std::shared_ptr<SoundChannel> channel;
-    Timer repeatGuard;
-    bool playOnce = false;
-    bool music = false;
+    std::shared_ptr<Sound> m_Audio;
+    std::shared_ptr<SoundChannel> m_SoundChannel;
+    Timer m_bSoundSpamProtection; // Pending while the sound may not start again.
+    bool m_bSoundPlayOnce = false;
+    bool m_bMusicChannel = false;
 };
 
 AudioManager::AudioManager() {
@@ -47,12 +48,12 @@ AudioManager::AudioManager() {
 
 AudioManager::~AudioManager() {
     for (const auto& [name, voice] : m_voices)
-        if (voice->channel)
-            voice->channel->stop();
+        if (voice->m_SoundChannel)
+            voice->m_SoundChannel->stop();
 }
 
 void AudioManager::LoadAudio() {
-    if (!m_voices.empty())
+    if (std::exchange(m_bLoadingStarted, true))
         return;
     applyOptions();
     for (const FixedText name : ZUMBARY_AUDIO_LIST) {
@@ -72,7 +73,7 @@ void AudioManager::load(Voice& voice, const std::string& path) {
     voice.loader->appendSound(path);
     voice.loader->load(
         [&voice, path, finish] {
-            voice.sound = voice.loader->sound(path);
+            voice.m_Audio = voice.loader->sound(path);
             finish();
         },
         [finish](const std::string& message) {
@@ -83,34 +84,34 @@ void AudioManager::load(Voice& voice, const std::string& path) {
 
 void AudioManager::PlaySound(std::string_view name, double volume, double pan, bool loop, bool playOnce, bool music) {
     Voice* voice = find(name);
-    if (!IsLoadingComplete() || Constants::DEBUG || !voice || !voice->sound)
+    if (!IsLoadingComplete() || Constants::DEBUG || !voice || !voice->m_Audio)
         return;
     if (!(music ? m_bMusicEnabled : m_bEffectsEnabled) || m_iActiveSounds >= SOUNDCHANNEL_LIMIT)
         return;
-    if (voice->playOnce || voice->repeatGuard.pending())
+    if (voice->m_bSoundPlayOnce || voice->m_bSoundSpamProtection.pending())
         return;
 
     auto channel =
-        voice->sound->play({volume, pan}, loop ? UNTIL_STOPPED : 1, weak([this, voice] { release(*voice); }));
+        voice->m_Audio->play({volume, pan}, loop ? UNTIL_STOPPED : 1, weak([this, voice] { release(*voice); }));
     if (!channel)
         return;
-    voice->channel = std::move(channel);
-    voice->music = music;
-    voice->playOnce = playOnce;
-    voice->repeatGuard.start(SOUNDSPAMPROTECTION_LIMIT);
+    voice->m_SoundChannel = std::move(channel);
+    voice->m_bMusicChannel = music;
+    voice->m_bSoundPlayOnce = playOnce;
+    voice->m_bSoundSpamProtection.start(SOUNDSPAMPROTECTION_LIMIT);
     ++m_iActiveSounds;
 }
 
 void AudioManager::StopSound(std::string_view name) {
     Voice* voice = find(name);
-    if (!voice || !voice->channel || !voice->channel->playing())
+    if (!voice || !voice->m_SoundChannel || !voice->m_SoundChannel->playing())
         return;
-    voice->channel->stop();
+    voice->m_SoundChannel->stop();
     release(*voice);
 }
 
 void AudioManager::PlayMusic(std::string_view track, double volume, double pan) {
-    if (const Voice* voice = find(track); voice && voice->playOnce)
+    if (const Voice* voice = find(track); voice && voice->m_bSoundPlayOnce)
         return;
     StopMusic();
     PlaySound(track, volume, pan, true, true, true);
@@ -123,18 +124,20 @@ void AudioManager::PlayRandomMusic(std::initializer_list<std::string_view> track
 
 void AudioManager::StopMusic(std::string_view track) {
     const std::string_view name = track.empty() ? m_sLastMusicTrack : track;
-    if (const Voice* voice = find(name); voice && voice->playOnce)
+    if (const Voice* voice = find(name); voice && voice->m_bSoundPlayOnce)
         StopSound(name);
 }
 
 void AudioManager::SetEffectsEnabled(bool enabled) {
     m_bEffectsEnabled = enabled;
-    setVolumes(false, enabled);
+    m_nEffectsVolume = enabled ? 1 : 0;
+    applyVolume(false);
 }
 
 void AudioManager::SetMusicEnabled(bool enabled) {
     m_bMusicEnabled = enabled;
-    setVolumes(true, enabled);
+    m_nMusicVolume = enabled ? 1 : 0;
+    applyVolume(true);
 }
 
 void AudioManager::applyOptions() {
@@ -149,17 +152,17 @@ AudioManager::Voice* AudioManager::find(std::string_view name) const {
 }
 
 void AudioManager::release(Voice& voice) {
-    voice.music = false;
-    voice.playOnce = false;
-    voice.repeatGuard.cancel();
+    voice.m_bMusicChannel = false;
+    voice.m_bSoundPlayOnce = false;
+    voice.m_bSoundSpamProtection.cancel();
     m_iActiveSounds = std::max(0, m_iActiveSounds - 1);
 }
 
 // Only play-once sounds last long enough to need muting; the others just run out.
-void AudioManager::setVolumes(bool music, bool enabled) {
+void AudioManager::applyVolume(bool music) {
     for (const auto& [name, voice] : m_voices)
-        if (voice->playOnce && voice->music == music)
-            voice->channel->setTransform({.volume = enabled ? 1.0 : 0.0});
+        if (voice->m_bSoundPlayOnce && voice->m_bMusicChannel == music)
+            voice->m_SoundChannel->setTransform({.volume = music ? m_nMusicVolume : m_nEffectsVolume});
 }
 
 } // namespace zumbary

@@ -20,7 +20,7 @@ public:
 
     // Takes the switches from the profile, which must be loaded. Only the first call does anything.
     void LoadAudio();
-    bool IsLoadingComplete() const { return !m_voices.empty() && m_stillLoading == 0; }
+    bool IsLoadingComplete() const { return m_bLoadingStarted && m_stillLoading == 0; }
 
     // With `playOnce`, the sound cannot be started again until it has ended or is stopped.
     void PlaySound(std::string_view name, double volume = 1, double pan = 0, bool loop = false, bool playOnce = false,
@@ -45,12 +45,15 @@ private:
     void load(Voice& voice, const std::string& path);
     Voice* find(std::string_view name) const;
     void release(Voice& voice);
-    void setVolumes(bool music, bool enabled);
+    void applyVolume(bool music);
 
     std::map<std::string, std::unique_ptr<Voice>, std::less<>> m_voices;
+    bool m_bLoadingStarted = false;
     int m_stillLoading = 0;
     int m_iActiveSounds = 0;
     std::string m_sLastMusicTrack;
+    double m_nMusicVolume = 1;
+    double m_nEffectsVolume = 1;
     bool m_bEffectsEnabled = true;
     bool m_bMusicEnabled = true;
 };

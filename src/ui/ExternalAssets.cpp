@@ -7,7 +7,7 @@
 namespace zumbary::ExternalAssets {
 
 void initialise() {
-    AssetStandard::get().chooseLibrary(Constants::sDevice);
+    AssetStandard::get().setLibrary(libraryFor(Constants::sDevice));
 }
 
 void loadData(std::string_view menuRef) {
@@ -26,22 +26,22 @@ void clearData() {
 }
 
 const TextureAtlas& getAtlas(int area, std::string_view region) {
+    const AssetStandard& assets = AssetStandard::get();
     if (area == Constants::AREA_MAP)
-        return AssetStandard::get().getMapAtlas(region);
-    return AssetStandard::get().atlas(area == Constants::AREA_BOARD ? AssetStandard::Hive : AssetStandard::Game);
+        return assets.getMapAtlas(region);
+    return area == Constants::AREA_BOARD ? assets.getGameBoardAtlas() : assets.getAtlas();
 }
 
 const TextureAtlas& getOverlayAtlas(std::string_view region) {
-    const TextureAtlas& first = AssetStandard::get().atlas(AssetStandard::Popup1);
-    return first.has(region) ? first : AssetStandard::get().atlas(AssetStandard::Popup2);
+    return AssetStandard::get().getOverlayAtlas(region);
 }
 
 const TextureAtlas& getTutAtlas() {
-    return AssetStandard::get().atlas(AssetStandard::Tutorial);
+    return AssetStandard::get().getTutAtlas();
 }
 
 const TextureAtlas& getAchievementsAtlas() {
-    return AssetStandard::get().atlas(AssetStandard::Achievements);
+    return AssetStandard::get().getAchievementsAtlas();
 }
 
 Texture getBackground(int area) {

@@ -1,23 +1,20 @@
 #include "ui/LoadingBanner.h"
 
+#include "catalogue/RunState.h"
 #include "engine/io/LoaderQueue.h"
 #include "ui/Advert.h"
+#include "ui/AndroidLoading.h"
+#include "ui/AndroidSplash.h"
 #include "ui/BannerAnimation.h"
-#include "ui/Layout.h"
+#include "ui/DeviceLibrary.h"
 #include "ui/Pictures.h"
 
 namespace zumbary {
 namespace {
 
 std::string pathOf(std::string_view picture) {
-    const bool fullSize = Constants::sDevice == "iPad3";
+    const bool fullSize = libraryFor(Constants::sDevice).fullSize;
     return std::string("assets/banner/").append(picture).append(fullSize ? ".atf" : "-1024.atf");
-}
-
-// The width and the top are shares of the screen's.
-void addAcross(Sprite& parent, const Texture& texture, double width, double top) {
-    Image& image = addPicture(parent, texture, screenPoint((1 - width) / 2, top));
-    scaleToWidth(image, width * Constants::realWidth);
 }
 
 } // namespace
@@ -46,36 +43,30 @@ LoadingBanner::~LoadingBanner() = default;
 void LoadingBanner::addSplash() {
     const auto load = [](const char* name) { return loadTextureNow(pathOf(name), 1, name); };
     m_splash->setName("InitialLoading");
-    if (!Constants::isAndroid) {
+    if (Constants::isAndroid) {
+        m_androidBackground = load("AndroidBG");
+        m_splash->add<AndroidSplash>(m_androidBackground, load("VornLogo"), load("DeveloperLogo"));
+    } else {
         addBackdrop(*m_splash, load("Splash"));
-        return;
     }
-    const Texture background = load("AndroidBG");
-    addBackdrop(m_loadingPicture, background);
-    addBackdrop(*m_splash, background);
-    addAcross(*m_splash, load("VornLogo"), 0.7, 0.2);
-    addAcross(*m_splash, load("DeveloperLogo"), 0.5, 0.6);
 }
 
 void LoadingBanner::addLoadingPicture() {
-    if (!Constants::isAndroid) {
+    if (Constants::isAndroid)
+        m_loadingPicture.add<AndroidLoading>(m_androidBackground, picture("RuduLoader"), picture("PlankLoader"));
+    else
         addBackdrop(m_loadingPicture, picture("LoadingScreen"));
-        return;
-    }
-    addAcross(m_loadingPicture, picture("RuduLoader"), 0.9, 0.1);
-    const Rect plank = screenPart({0.02, 0.71, 0.96, 0.28});
-    addPicture(m_loadingPicture, picture("PlankLoader"), {plank.x, plank.y}).setSize(plank.width, plank.height);
 }
 
 void LoadingBanner::picturesLoaded() {
     addLoadingPicture();
-    m_bannerAnimation = m_title.add<BannerAnimation>(BannerAnimation::Pictures{.background = picture("Banner"),
-                                                                               .character = picture("CharacterLogo"),
-                                                                               .logo = picture("MainLogo"),
-                                                                               .splat = picture("SplatBanner"),
-                                                                               .play = picture("BannerPlay"),
-                                                                               .social = picture("FBButton")});
-    m_bannerAnimation->setName("InitialOverlay");
+    bannerAnimation = m_title.add<BannerAnimation>(BannerAnimation::Pictures{.background = picture("Banner"),
+                                                                             .character = picture("CharacterLogo"),
+                                                                             .logo = picture("MainLogo"),
+                                                                             .splat = picture("SplatBanner"),
+                                                                             .play = picture("BannerPlay"),
+                                                                             .social = picture("FBButton")});
+    bannerAnimation->setName("InitialOverlay");
     m_loader.reset();
     if (m_splashOver)
         removeSplash();
@@ -87,10 +78,10 @@ Texture LoadingBanner::picture(std::string_view name) const {
 
 void LoadingBanner::removeSplash() {
     m_splashOver = true;
-    if (!m_splash || !m_bannerAnimation)
+    if (!m_splash || !bannerAnimation)
         return;
     m_splash->dispose();
-    m_bannerAnimation->startAnimation();
+    bannerAnimation->startAnimation();
 }
 
 void LoadingBanner::show() {

@@ -38,9 +38,18 @@ private:
     Sprite& m_title;
     Ref<Sprite> m_splash;
     Advert& m_advert;
-    Ref<BannerAnimation> m_bannerAnimation;
+    Ref<BannerAnimation> bannerAnimation;
     std::unique_ptr<LoaderQueue> m_loader;
+    Texture m_androidBackground; // Behind the splash and the loading picture alike.
     bool m_splashOver = false;
 };
+
+namespace Constants {
+
+inline LoadingBanner& loadingBanner() {
+    return LoadingBanner::get();
+}
+
+} // namespace Constants
 
 } // namespace zumbary

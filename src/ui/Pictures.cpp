@@ -58,6 +58,11 @@ Image& addBackdrop(Sprite& parent, const Texture& texture) {
     return image;
 }
 
+void addAcrossScreen(Sprite& parent, const Texture& texture, double width, double top) {
+    Image& image = addPicture(parent, texture, screenPoint((1 - width) / 2, top));
+    scaleToWidth(image, width * Constants::realWidth);
+}
+
 DisplayObject& addTouchArea(Sprite& parent, const Rect& area) {
     Quad& quad = parent.add<Quad>(area.width, area.height);
     quad.setPosition(area.x, area.y);

@@ -29,6 +29,8 @@ Button& addPictureButton(Sprite& parent, const std::string& name, Point centre);
 
 // Adds an opaque picture that covers the screen, cropped to its shape, and takes every touch.
 Image& addBackdrop(Sprite& parent, const Texture& texture);
+// Adds a picture in the middle of the screen's width. Its width and its top are shares of the screen's.
+void addAcrossScreen(Sprite& parent, const Texture& texture, double width, double top);
 // Adds something unseen that takes the touches in an area.
 DisplayObject& addTouchArea(Sprite& parent, const Rect& area);
 

@@ -26,7 +26,7 @@ protected:
         DailyCheck::commitDayValue();
     }
     static ZumbaryPlayer& player() { return ZumbaryPlayer::RetInstance(); }
-    static bool bannerUp() { return LoadingBanner::get().visible(); }
+    static bool bannerUp() { return Constants::loadingBanner().visible(); }
 
     MenuController& controller() { return *screenController(game().stage()); }
     void waitForScreen(std::string_view menuRef) {

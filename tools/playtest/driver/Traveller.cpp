@@ -119,7 +119,7 @@ bool Traveller::wantsToPlay(int id) const {
 }
 
 bool Traveller::touchSomething() {
-    if (LoadingBanner::get().visible())
+    if (Constants::loadingBanner().visible())
         return !bannerReady && tapNamed("playbutton");
     if (Overlay* dialog = topDialog(m_game.stage()))
         return leaveDialog(*dialog);
