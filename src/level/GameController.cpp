@@ -41,6 +41,8 @@ constexpr double REPLAY_DELAY = 2;
 } // namespace
 
 struct GameController::Parts {
+    explicit Parts(GameController& owner) : game(owner) {}
+
     GameController& game;
     RisingBar bar{game};
     Ammunition ammunition{game};

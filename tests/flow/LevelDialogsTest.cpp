@@ -26,7 +26,7 @@ protected:
     }
     bool showsRows(const std::vector<std::string>& cells) {
         const std::vector<std::string> texts = dialogTexts();
-        return !std::ranges::search(texts, cells).empty();
+        return std::search(texts.begin(), texts.end(), cells.begin(), cells.end()) != texts.end();
     }
 };
 

@@ -118,7 +118,7 @@ TEST_F(SoundFiles, TunesLoopInTimeWithoutAGapOrAClick) {
         EXPECT_NEAR(sound.size() / 2.0, TUNE_SECONDS.at(name) * RATE, 1);
 
         // Bring the seam to one second in.
-        std::ranges::rotate(sound, sound.end() - SECOND);
+        std::rotate(sound.begin(), sound.end() - SECOND, sound.end());
         const auto around = [samples = Samples(sound)](std::size_t reach) {
             return samples.subspan(SECOND - reach, 2 * reach);
         };

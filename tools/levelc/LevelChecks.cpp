@@ -18,6 +18,7 @@ LevelError errorAt(const LevelSource& source, int cell, const std::string& fault
 int firstSealedFlower(const Board& board) {
     std::bitset<GRID_NUM_CELLS> reached;
     std::vector<int> pending;
+    pending.reserve(GRID_NUM_CELLS);
     for (int column = 0; column < Constants::GRID_NUM_COLUMNS; ++column)
         pending.push_back(cellAt(Constants::GRID_NUM_ROWS - 1, column));
     while (!pending.empty()) {

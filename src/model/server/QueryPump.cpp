@@ -159,7 +159,7 @@ bool QueryPump::giveUpOnHead() {
     std::vector<Query> queue = player().getServerQueries();
     // Nothing can pass the creation of the account, whose id all the others need.
     if (queue.size() > 1 && queue.front().query != QUERY_TYPE_CREATEACCOUNT) {
-        std::ranges::rotate(queue, queue.begin() + 1);
+        std::rotate(queue.begin(), queue.begin() + 1, queue.end());
         player().setServerQueries(std::move(queue));
     }
     return true;
