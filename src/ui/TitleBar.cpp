@@ -4,14 +4,9 @@
 #include "ui/Text.h"
 
 namespace zumbary {
-namespace {
-
-constexpr std::string_view BACKGROUND_YELLOW = "TitleBar_Yellow";
-
-} // namespace
 
 TitleBar::TitleBar(std::string_view title) {
-    const Image& banner = addPicture(*this, achievementsTexture(BACKGROUND_YELLOW));
+    const Image& banner = addPicture(*this, achievementsTexture("TitleBar_Yellow"));
     m_title = &addText(*this, banner.bounds(), title, whiteText(82, {.glow = BLACK}));
     alignPivot();
     setTouchable(false);

@@ -23,8 +23,10 @@ TEST_F(DriverTest, AFaultyLineIsNamedWithItsReason) {
         {"key home", "the keys are back and menu"},
         {"expect @nothing", "@nothing is not on screen\nTexts on screen:"},
     };
-    for (const auto& [script, report] : cases)
-        EXPECT_THAT([&] { play(script); }, ThrowsMessage<std::runtime_error>(HasSubstr(report)));
+    for (const auto& [script, report] : cases) {
+        const auto run = [this, faulty = script] { play(faulty); };
+        EXPECT_THAT(run, ThrowsMessage<std::runtime_error>(HasSubstr(report)));
+    }
 }
 
 TEST_F(DriverTest, APreparedSaveIsWhatTheGameLoadsAlsoAfterARestart) {
