@@ -28,7 +28,7 @@ protected:
     NamedOverlay& dialog() { return dynamic_cast<NamedOverlay&>(*slot.overlay()); }
     std::string title() { return slot.overlay() ? slot.overlay()->name() : ""; }
     bool open(
-        std::string_view ref, Callback then = [] {}) {
+        std::string_view ref, const Callback& then = [] {}) {
         return slot.createOverlay({std::string(ref), {owner, [this, then](OverlayResult result) {
                                                           results.push_back(result);
                                                           then();

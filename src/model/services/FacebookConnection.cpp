@@ -15,8 +15,11 @@ SocialNetwork& network() {
 
 } // namespace
 
-FacebookConnection::FacebookConnection()
-    : m_state(thePlatform().socialNetwork() ? FACEBOOK_STATE_NONE : FACEBOOK_STATE_UNSUPPORTED) {}
+FacebookConnection::State FacebookConnection::state() const {
+    if (!thePlatform().socialNetwork())
+        return FACEBOOK_STATE_UNSUPPORTED;
+    return m_loggedIn ? FACEBOOK_STATE_LOGGED_IN : FACEBOOK_STATE_NONE;
+}
 
 void FacebookConnection::initialise() {
     if (!isSupported())
@@ -68,7 +71,7 @@ void FacebookConnection::inviteFriends(std::string title, std::string message, I
 void FacebookConnection::start(Request request) {
     dropWaitingRequest();
     setOutcome(request.kind, Outcome::Pending);
-    if (m_state == FACEBOOK_STATE_LOGGED_IN) {
+    if (state() == FACEBOOK_STATE_LOGGED_IN) {
         request.send();
     } else {
         m_waitingForLogin = std::move(request);
@@ -96,7 +99,7 @@ void FacebookConnection::onReport(SocialReport report, const SocialData& data) {
     case SocialReport::LoginSucceeded: onLoginSucceeded(); break;
     case SocialReport::LoginCancelled:
     case SocialReport::LoginFailed: onLoginFailed(); break;
-    case SocialReport::LoggedOut: m_state = FACEBOOK_STATE_NONE; break;
+    case SocialReport::LoggedOut: m_loggedIn = false; break;
     case SocialReport::RequestAnswered: onRequestAnswered(data); break;
     case SocialReport::RequestFailed: m_profile = m_friends = Outcome::Failed; break;
     case SocialReport::DialogCancelled:
@@ -115,7 +118,7 @@ void FacebookConnection::onReport(SocialReport report, const SocialData& data) {
 }
 
 void FacebookConnection::onLoginSucceeded() {
-    m_state = FACEBOOK_STATE_LOGGED_IN;
+    m_loggedIn = true;
     m_login = Outcome::Succeeded;
     const Request request = std::exchange(m_waitingForLogin, {});
     if (request.kind == FACEBOOK_REQUEST_INVITE)
@@ -125,8 +128,7 @@ void FacebookConnection::onLoginSucceeded() {
 }
 
 void FacebookConnection::onLoginFailed() {
-    if (isSupported())
-        m_state = FACEBOOK_STATE_NONE;
+    m_loggedIn = false;
     m_login = Outcome::Failed;
     dropWaitingRequest();
 }

@@ -24,10 +24,8 @@ public:
     std::string FACEBOOK_APP_ID;
     std::string FACEBOOK_APP_PERMISSIONS;
 
-    FacebookConnection();
-
     static void initialise();
-    static bool isSupported() { return get().m_state != FACEBOOK_STATE_UNSUPPORTED; }
+    static bool isSupported() { return get().state() != FACEBOOK_STATE_UNSUPPORTED; }
 
     static void login();
     static void requestProfile();
@@ -66,6 +64,7 @@ private:
         Callback send; // what follows the login, if anything
     };
 
+    State state() const;
     void start(Request request);
     void setOutcome(RequestKind kind, Outcome outcome);
     void dropWaitingRequest();
@@ -74,7 +73,7 @@ private:
     void onLoginFailed();
     void onRequestAnswered(const SocialData& data);
 
-    State m_state;
+    bool m_loggedIn = false;
     Request m_waitingForLogin; // only the latest
     Timer m_delayedRequest{*this};
     InviteCallback callback;
