@@ -11,13 +11,14 @@ namespace zumbary {
 namespace {
 
 // Design units, from the frame's top left corner.
-constexpr Rect COUNT_LABEL{60, 135, 250, 70};
-constexpr Rect COUNT_NUMBER{325, 135, 100, 70};
-constexpr double GRID_TOP = 215;
+constexpr Rect COUNT_LABEL{60, 165, 250, 70};
+constexpr Rect COUNT_NUMBER{325, 165, 100, 70};
+constexpr double GRID_TOP = 240;
 constexpr double GRID_MARGIN = 40;
 constexpr double SCROLL_BAR_ROOM = 18; // On either side.
 
 constexpr int COLUMNS = 4;
+constexpr double TEXT_GAP = 14;
 constexpr double ROW_PITCH = 560; // A badge, its name and its description.
 
 } // namespace
@@ -45,7 +46,7 @@ void AchievementOverlay::addGrid() {
     const double pitch = (grid.width() - 2 * margin) / COLUMNS;
     int index = 0;
     for (const AchievementInfo& achievement : Constants::ACHIEVEMENTS) {
-        OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement);
+        OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement, pitch - scaled(TEXT_GAP));
         if (ZumbaryPlayer::RetInstance().GetAchievementPercentageComplete(achievement.ref) >= 100)
             cell.SetCompleted();
         const auto [row, column] = std::div(index++, COLUMNS);

@@ -25,13 +25,13 @@ using namespace TextLibrary;
 constexpr std::array<std::string_view, 3> LEVEL_AWARDS{"level award_bronze", "level award_silver", "level award_gold"};
 
 // Shares of the frame's width or height.
-constexpr double SCORE_Y = 0.13;
+constexpr double SCORE_Y = 0.15;
 constexpr double SCORE_WIDTH = 0.46;
 constexpr double BADGE_X = 0.85;
 constexpr double BADGE_WIDTH = 0.22;
 constexpr double MEDAL_ASIDE_X = 0.135;
 constexpr double MEDAL_ASIDE_WIDTH = 0.19;
-constexpr double MIDDLE_Y = 0.385; // The centre of the medal, the jar and the leaderboard in turn.
+constexpr double MIDDLE_Y = 0.4; // The centre of the medal, the jar and the leaderboard in turn.
 constexpr double RUDU_X = 0.75;
 constexpr double BUTTON_WIDTH = 0.3; // At most.
 constexpr double BUTTON_SPREAD = 0.31;
@@ -51,6 +51,7 @@ constexpr Point TUTORIAL_HONEY_OFFSET{-440, 225};
 constexpr double TUTORIAL_HONEY_SCALE = 0.9;
 
 constexpr double MEDAL_SCALE = 1.3;
+constexpr double RAYS_WIDTH = 1080;
 
 constexpr double START_DELAY = 0.25;
 constexpr double COUNT_TIME = 2;
@@ -91,6 +92,8 @@ void EndCeremonyOverlay::_buildOverlay(std::string_view) {
     Overlay::_buildOverlay(TextLibrary::OVERLAY_LEVEL + std::to_string(shownLevelNumber(m_level)) + " " +
                            (m_won ? ENDCEREMONY_OVERLAY_COMPLETE : ENDCEREMONY_OVERLAY_FAILED));
 
+    if (m_won)
+        addSunburst(*this, framePoint(0.5, MIDDLE_Y), RAYS_WIDTH);
     const bool inTutorial = inFirstLevelTutorial();
     m_rudu = &add<RuduRemark>();
     m_rudu->setPosition(framePoint(RUDU_X, 1) - scaled(0, FLOOR_RISE + RuduRemark::HEIGHT));

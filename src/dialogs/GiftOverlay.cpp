@@ -19,7 +19,7 @@ constexpr double NO_MESSAGES_Y = 0.3;
 constexpr double LONE_RUDU_Y = 0.56;
 
 // Design units.
-constexpr double LIST_TOP = 160;
+constexpr double LIST_TOP = 196;
 constexpr double LIST_BOTTOM_MARGIN = 210;
 constexpr double ITEM_GAP = 10;
 constexpr Point ACCEPT_ALL_MARGIN{70, 60};

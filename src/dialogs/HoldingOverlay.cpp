@@ -6,15 +6,15 @@
 namespace zumbary {
 namespace {
 
-constexpr double RUDU_Y = 0.35; // Of the frame's height: just above the text.
+constexpr double TEXT_BOTTOM = 0.92; // Of the frame's height.
 
 } // namespace
 
 void HoldingOverlay::_buildOverlay(std::string_view title) {
     RootOverlay::_buildOverlay(title);
     m_CloseBtn->dispose();
-    addMessageField(overlayY, overlayY + overlayHeight, whiteText(60, {.shrinkToFit = false}));
-    addCentred(*this, popupTexture("Flagbuzz"), framePoint(0.5, RUDU_Y));
+    addPortrait(popupTexture("Flagbuzz"));
+    addMessageField(portraitBottom(), framePoint(0, TEXT_BOTTOM).y, whiteText(60, {.shrinkToFit = false}));
 }
 
 } // namespace zumbary

@@ -9,6 +9,9 @@ class HoldingOverlay final : public RootOverlay {
 public:
     void _buildOverlay(std::string_view title) override;
     void setMessage(std::string_view text) { showText(text); }
+
+private:
+    void determineSizeFactors() override { m_iHeightModifier = 6; }
 };
 
 } // namespace zumbary

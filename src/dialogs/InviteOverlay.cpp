@@ -12,9 +12,11 @@ namespace {
 
 // Shares of the frame's width and height.
 constexpr double TEXT_Y = 0.12;
-constexpr Point COINS_CENTRE{0.44, 0.5};
-constexpr Point RUDU_CENTRE{0.73, 0.46};
-constexpr double BUTTON_Y = 0.78;
+constexpr Point COINS_CENTRE{0.46, 0.5};
+constexpr Point RUDU_CENTRE{0.76, 0.45};
+constexpr double BUTTON_Y = 0.8;
+
+constexpr double RAYS_WIDTH = 1000;
 
 void invite() {
     const std::string& name = ZumbaryPlayer::RetInstance().GetPlayerSaveData().sPlayerName;
@@ -28,6 +30,7 @@ void invite() {
 void InviteOverlay::_buildOverlay(std::string_view ref) {
     Overlay::_buildOverlay(ref);
     addText(*this, frameBox(0.7, TEXT_Y, 0.2), TextLibrary::INVITE_OVERLAY_TEXT, whiteText(60));
+    addSunburst(*this, framePoint(COINS_CENTRE.x, COINS_CENTRE.y), RAYS_WIDTH);
     addCentred(*this, popupTexture("BonusCoinpile"), framePoint(COINS_CENTRE.x, COINS_CENTRE.y));
     addCentred(*this, popupTexture("Flagbuzz"), framePoint(RUDU_CENTRE.x, RUDU_CENTRE.y));
 

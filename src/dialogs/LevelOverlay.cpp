@@ -23,12 +23,13 @@ using namespace Constants;
 constexpr double BUILD_STEP_DELAY = 0.01;
 
 // Shares of the frame's height.
-constexpr double OBJECTIVE_Y = 0.085;
+constexpr double OBJECTIVE_Y = 0.1;
 constexpr double MIDDLE_Y = 0.38; // The centre of the leaderboard or the jar.
 constexpr double POWER_UPS_Y = 0.62;
 constexpr double PLAY_Y = 0.9;
 
 constexpr double JAR_SCALE = 1.25;
+constexpr double RAYS_WIDTH = 860;
 constexpr double POWER_UPS_HEIGHT = 130;
 constexpr Point COUNTER_POSITION{250, 274};
 constexpr double COUNTER_FADE_TIME = 0.4;
@@ -80,6 +81,7 @@ void LevelOverlay::addLeaderboardOrJar() {
         placeAt(add<LeaderboardPanel>(), framePoint(0.5, MIDDLE_Y));
         return;
     }
+    addSunburst(*this, framePoint(0.5, MIDDLE_Y), RAYS_WIDTH);
     HoneyJar& jar = add<HoneyJar>();
     jar.setScale(JAR_SCALE);
     placeAt(jar, framePoint(0.5, MIDDLE_Y));

@@ -7,12 +7,14 @@ namespace zumbary {
 namespace {
 
 constexpr double BANNER_MARGIN = 50; // Pixels, on either side.
+constexpr double TEXT_BOTTOM = 0.92; // Of the frame's height.
 
 } // namespace
 
 void MessageOverlay::_buildOverlay(std::string_view title) {
     RootOverlay::_buildOverlay(title);
-    addMessageField(contentArea().y, contentArea().bottom(), whiteText(80));
+    m_portrait = &addPortrait(popupTexture("Char_Rudu"));
+    addMessageField(portraitBottom(), framePoint(0, TEXT_BOTTOM).y, whiteText(80));
 }
 
 void MessageOverlay::_removeOverlay() {
@@ -22,11 +24,15 @@ void MessageOverlay::_removeOverlay() {
 
 void MessageOverlay::setMessage(std::string_view text) {
     dropBanner();
+    resizeFrame(TEXT_ROWS);
+    m_portrait->setVisible(true);
     showText(text);
 }
 
 void MessageOverlay::setBanner(const std::string& address) {
     setMessage("");
+    resizeFrame(AS_TALL_AS_FITS);
+    m_portrait->setVisible(false);
     m_banner = add<WebPicture>();
     m_banner->setTouchable(false);
     m_banner->load(address, [area = contentArea()](Image& picture) {

@@ -16,9 +16,13 @@ public:
     void setBanner(const std::string& address);
 
 private:
+    static constexpr int TEXT_ROWS = 8; // A picture gets the tallest frame that fits.
+
+    void determineSizeFactors() override { m_iHeightModifier = TEXT_ROWS; }
     Rect contentArea() const;
     void dropBanner();
 
+    Sprite* m_portrait = nullptr;
     Ref<WebPicture> m_banner;
 };
 

@@ -20,12 +20,12 @@ using namespace TextLibrary;
 
 // Design units, down from the top of the frame.
 constexpr double ROW_GAP = 50;
-constexpr double SWITCHES_TOP = 200;
+constexpr double SWITCHES_TOP = 240;
 constexpr double SWITCH_SIZE = 260;
 constexpr double SWITCH_SPREAD = 180; // From the middle.
 constexpr double BUTTONS_TOP = SWITCHES_TOP + 2 * (SWITCH_SIZE + ROW_GAP);
 constexpr double BUTTON_HEIGHT = 150;
-constexpr double PAGE_TOP = 160;
+constexpr double PAGE_TOP = 196;
 constexpr double PAGE_BOTTOM_MARGIN = 220;
 constexpr double PAGE_WIDTH = 0.9; // Of the frame's.
 constexpr double BACK_MARGIN = 50;

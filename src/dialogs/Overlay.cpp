@@ -1,5 +1,6 @@
 #include "dialogs/Overlay.h"
 
+#include "engine/display/Quad.h"
 #include "ui/ExternalAssets.h"
 #include "ui/HoneyButton.h"
 #include "ui/Layout.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr int PHONE_COLUMNS = 9;
 constexpr int TABLET_COLUMNS = 11;
 constexpr Point TITLE_SIZE{1000, 120};
-constexpr double TITLE_MARGIN = 26; // Clears the rim.
+constexpr double TITLE_MARGIN = 18; // Centres it on the heading.
+constexpr Colour SHADE_COLOUR = 0x120A1E;
+constexpr double SHADE_ALPHA = 0.62;
 
 void addHoneycomb(Sprite& parent) {
     const Texture tile = ExternalAssets::hcTile();
@@ -33,8 +36,10 @@ void Overlay::_buildOverlay(std::string_view title) {
     SpecialDelegate = {};
     BuildOverlayBackground(useHoneyBG);
 
+    if (!title.empty())
+        m_frame->addHeading();
     const Point size = scaled(TITLE_SIZE);
-    titleField = addText(*this, {0, 0, size.x, size.y}, title, whiteText(72));
+    titleField = addText(*this, {0, 0, size.x, size.y}, title, whiteText(72, {.glow = HONEY_EDGE}));
     placeAt(*titleField, framePoint(0.5, 0) + scaled(0, TITLE_MARGIN), 0.5, 0);
 
     m_CloseBtn = add<Button>(popupTexture("CloseButton"));
@@ -45,17 +50,28 @@ void Overlay::_buildOverlay(std::string_view title) {
 void Overlay::buildFrame(bool useHoney, std::string_view tileSet) {
     if (useHoney)
         addHoneycomb(*this);
-    addTouchArea(*this, screenRect());
+    add<Quad>(Constants::realWidth, Constants::realHeight, SHADE_COLOUR).setAlpha(useHoney ? 0 : SHADE_ALPHA);
 
     determineSizeFactors();
+    resizeFrame(m_iHeightModifier, tileSet);
+}
+
+void Overlay::resizeFrame(int mostRows, std::string_view tileSet) {
     const int tile = TileFrame::tileSize(tileSet);
     const int columns = isPhone() ? PHONE_COLUMNS : TABLET_COLUMNS;
-    const int rows = std::min(m_iHeightModifier, static_cast<int>(Constants::fGlobalHeight / tile) - 1);
+    const int rows = std::min(mostRows, static_cast<int>(Constants::fGlobalHeight / tile) - 1);
     overlayWidth = columns * tile;
     overlayHeight = rows * tile;
     overlayX = (Constants::realWidth - overlayWidth) / 2;
     overlayY = (Constants::realHeight - overlayHeight) / 2;
-    add<TileFrame>(columns, rows, tileSet).setPosition(overlayX, overlayY);
+
+    const int depth = m_frame ? childIndex(*m_frame) : numChildren();
+    if (m_frame)
+        m_frame->dispose();
+    m_frame = addChildAt(make<TileFrame>(columns, rows, tileSet), depth);
+    m_frame->setPosition(overlayX, overlayY);
+    if (m_CloseBtn)
+        m_CloseBtn->setY(overlayY);
 }
 
 void Overlay::_removeOverlay() {

@@ -1,5 +1,5 @@
-// The base of every dialog: a backdrop that swallows all touches, a frame centred on the screen, a title
-// and a close button. Its host makes it without arguments, adds it to the stage, builds it, hands it its
+// The base of every dialog: a backdrop that dims the screen and swallows all touches, a frame centred on the screen, a
+// title and a close button. Its host makes it without arguments, adds it to the stage, builds it, hands it its
 // delegates and shows it. A subclass overrides `_buildOverlay`, calls the base first and adds its content,
 // all of which, with its timers, goes when the dialog is disposed.
 #pragma once
@@ -42,6 +42,8 @@ protected:
     // Override it to call `buildFrame` with another set of tiles.
     virtual void BuildOverlayBackground(bool useHoney) { buildFrame(useHoney, TileFrame::WOOD); }
     void buildFrame(bool useHoney, std::string_view tileSet);
+    // Replaces the frame with one of at most so many rows. The close button moves with it; nothing else does.
+    void resizeFrame(int mostRows, std::string_view tileSet = TileFrame::WOOD);
 
     // Adds a HoneyButton by its centre, for `onPress` to run the action.
     Button& addButton(std::string_view title, Point centre, Callback action);
@@ -66,13 +68,14 @@ protected:
     double overlayWidth = 0;
     double overlayHeight = 0;
     int m_iHeightModifier = AS_TALL_AS_FITS; // The most rows of tiles.
-    bool useHoneyBG = false;                 // Set before the build, for honeycomb in place of a clear backdrop.
+    bool useHoneyBG = false;                 // Set before the build, for honeycomb in place of the dimmed screen.
     RemoveDelegate RemovedDelegate;
     CeremonyDelegate SpecialDelegate;
     Ref<TextField> titleField;
     Ref<Button> m_CloseBtn;
 
 private:
+    Ref<TileFrame> m_frame;
     Callback m_clearOverlay;
 };
 

@@ -42,11 +42,11 @@ const Texture& iconOf(const ShopItem& item) {
 
 OverlayGridItem::OverlayGridItem() : m_Panel(add<Image>(popupTexture("ItemSlot"))) {}
 
-OverlayGridItem::OverlayGridItem(const AchievementInfo& achievement)
+OverlayGridItem::OverlayGridItem(const AchievementInfo& achievement, double textWidth)
     : m_Panel(add<Image>(achievementsTexture("Achievements_blank"))),
       m_itemType(achievement.ItemType),
       m_sAchievementIcon(achievement.imgRef) {
-    addTextBlock(achievement.name, achievement.desc);
+    addTextBlock(achievement.name, achievement.desc, textWidth);
 }
 
 OverlayGridItem::OverlayGridItem(const ShopItem& item, bool large, int buttonId, PressedDelegate pressed)
@@ -59,16 +59,17 @@ OverlayGridItem::OverlayGridItem(const ShopItem& item, bool large, int buttonId,
     m_ItemBtn = add<Button>(iconOf(item));
     placeAt(*m_ItemBtn, panelBounds().centre());
     m_ItemBtn->onTriggered(*this, [this] { iconTapped(); });
-    addTextBlock(item.name, item.desc);
+    addTextBlock(item.name, item.desc, panelBounds().width);
 }
 
-void OverlayGridItem::addTextBlock(std::string_view name, std::string_view description) {
+void OverlayGridItem::addTextBlock(std::string_view name, std::string_view description, double width) {
     const Rect panel = panelBounds();
+    const double left = (panel.width - width) / 2;
     textContainer = add<Sprite>();
-    const TextField& title = addText(*textContainer, {0, panel.bottom(), panel.width, scaled(NAME_HEIGHT)}, name,
+    const TextField& title = addText(*textContainer, {left, panel.bottom(), width, scaled(NAME_HEIGHT)}, name,
                                      whiteText(TEXT_SIZE, {.vAlign = VAlign::Top}));
     const double top = title.y() + title.textBounds().height + scaled(DESCRIPTION_GAP);
-    m_description = addText(*textContainer, {0, top, panel.width, scaled(DESCRIPTION_HEIGHT)}, description,
+    m_description = addText(*textContainer, {left, top, width, scaled(DESCRIPTION_HEIGHT)}, description,
                             whiteText(TEXT_SIZE, {.bold = false, .vAlign = VAlign::Top, .shrinkToFit = false}));
     textContainer->flatten();
 }

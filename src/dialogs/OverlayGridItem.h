@@ -19,7 +19,8 @@ public:
 
     // An empty slot.
     OverlayGridItem();
-    explicit OverlayGridItem(const AchievementInfo& achievement);
+    // Its texts are so many pixels wide.
+    OverlayGridItem(const AchievementInfo& achievement, double textWidth);
     explicit OverlayGridItem(const ShopItem& item, bool large = false, int buttonId = 0, PressedDelegate pressed = {});
 
     int GetButtonID() const { return m_iButtonID; }
@@ -50,7 +51,7 @@ public:
     void TriggerResult(bool success);
 
 private:
-    void addTextBlock(std::string_view name, std::string_view description);
+    void addTextBlock(std::string_view name, std::string_view description, double width);
     void addPriceTag();
     void placePriceTag();
     void showMark(bool success);

@@ -3,11 +3,14 @@
 #include "catalogue/Names.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "ui/Layout.h"
+#include "ui/Pictures.h"
 
 namespace zumbary {
 namespace {
 
-constexpr double BUTTONS_Y = 400;
+constexpr double RUDU_Y = 350;
+constexpr double RAYS_WIDTH = 480;
+constexpr double BUTTONS_Y = 630;
 constexpr double BUTTON_SPREAD = 0.6; // Button widths from the middle.
 
 } // namespace
@@ -18,6 +21,10 @@ PauseOverlay::PauseOverlay() {
 
 void PauseOverlay::_buildOverlay(std::string_view ref) {
     Overlay::_buildOverlay(ref);
+
+    const Point rudu = framePoint(0.5, 0) + scaled(0, RUDU_Y);
+    addSunburst(*this, rudu, RAYS_WIDTH);
+    addCentred(*this, popupTexture("RuduDozing"), rudu);
 
     const Point middle = framePoint(0.5, 0) + scaled(0, BUTTONS_Y);
     Button& replay = addButton(TextLibrary::BUTTON_TITLE_REPLAY, middle,

@@ -19,8 +19,8 @@ constexpr double OPENING_DELAY = 0.75;
 constexpr double EARLY_LINE_DELAY = 1;
 constexpr double STEP_DELAY = 0.5;
 
-constexpr Rect LINE_BOX{0, -60, 960, 440};
-constexpr double LINE_SIZE = 100;
+constexpr Rect LINE_BOX{20, -30, 920, 400};
+constexpr double LINE_SIZE = 92;
 
 } // namespace
 

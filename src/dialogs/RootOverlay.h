@@ -11,6 +11,9 @@ public:
     void _removeOverlay() override { _hideOverlay(); }
 
 protected:
+    // Adds a picture of Rudu at the top of the frame, in its rays. The text belongs below `portraitBottom`.
+    Sprite& addPortrait(const Texture& picture);
+    double portraitBottom() const;
     // Adds the pop-up's text field, between two heights on the screen.
     void addMessageField(double top, double bottom, const TextFormat& format);
     void showText(std::string_view text);

@@ -13,9 +13,9 @@ constexpr Point FOLDED{0, 200};
 constexpr double SPEECHBUBBLE_OFFSET_X = 1.05; // Bubble widths to his left.
 constexpr double SPEECHBUBBLE_TEXT_SIZE = 60;
 // Shares of the bubble's width and height.
-constexpr double TEXT_INSET_SIDE = 0.05;
-constexpr double TEXT_INSET_TOP = 0.17;
-constexpr double TEXT_INSET_BOTTOM = 0.09;
+constexpr double TEXT_INSET_SIDE = 0.07;
+constexpr double TEXT_INSET_TOP = 0.19;
+constexpr double TEXT_INSET_BOTTOM = 0.11;
 constexpr double FOLD_TIME = 0.3;
 
 double unfoldedX(const Sprite& bubble) {

@@ -5,6 +5,7 @@
 #include "dialogs/ShareButtons.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "ui/Layout.h"
+#include "ui/Pictures.h"
 #include "ui/Text.h"
 #include "ui/TutorialPointer.h"
 
@@ -15,17 +16,21 @@ using namespace TextLibrary;
 
 // Shares of the frame's width or height.
 constexpr double CONGRATS_SCALE_WIDTH = 0.8;
-constexpr double CONGRATS_SCALE_HEIGHT = 0.13;
-constexpr double CONGRATS_OFFSET_Y = 0.11;
+constexpr double CONGRATS_SCALE_HEIGHT = 0.12;
+constexpr double CONGRATS_OFFSET_Y = 0.1;
 constexpr double ACHIEVEMENT_SCALE_WIDTH = 0.2; // At most, in a row of three or more.
 constexpr double ROW_Y = 0.31;
-constexpr double PAIR_DISTANCE = 0.33;
-constexpr double SHARE_BUTTONS_DISTANCE = 0.4;
-constexpr double SHARE_BUTTONS_Y = 0.62;
+constexpr double PAIR_DISTANCE = 0.44;
+constexpr double SHARE_BUTTONS_DISTANCE = 0.2;
+constexpr double SHARE_BUTTONS_Y = 0.645;
 constexpr double RUDU_OFFSET_X = 0.75;
 constexpr double RUDU_OFFSET_Y = 0.675;
 
-constexpr double CONGRATS_TEXT_SIZE = 50;
+constexpr double CONGRATS_TEXT_SIZE = 56;
+constexpr double FULL_BADGE_SCALE = 1.35;
+constexpr double FULL_TEXT_WIDTH = 350;
+constexpr double ROW_TEXT_WIDTH = 240;
+constexpr double RAYS_WIDTH = 420; // Before the badge is scaled.
 constexpr double POINTER_DROP = 110;
 
 constexpr std::array CONGRATULATIONS{
@@ -101,15 +106,15 @@ void ShareAchievementsOverlay::addBadges() {
     Point top = framePoint(0.5, inRow ? ROW_Y : CONGRATS_OFFSET_Y + CONGRATS_SCALE_HEIGHT);
     top.x -= pitch * (count - 1) / 2;
     for (const AchievementInfo* achievement : achievements) {
-        OverlayGridItem& cell = add<OverlayGridItem>(*achievement);
+        OverlayGridItem& cell = add<OverlayGridItem>(*achievement, scaled(inRow ? ROW_TEXT_WIDTH : FULL_TEXT_WIDTH));
+        cell.setChildIndex(addSunburst(cell, cell.panelBounds().centre(), RAYS_WIDTH), 0);
         cell.SetCompleted();
         cell.setTouchable(false);
         cell.setPivot(cell.panelBounds().centre().x, 0);
         cell.setPosition(top);
-        if (inRow) {
+        cell.setScale(inRow ? rowWidth / cell.panelBounds().width : FULL_BADGE_SCALE);
+        if (inRow)
             cell.hideText(false);
-            cell.setScale(rowWidth / cell.panelBounds().width);
-        }
         cell.flatten();
         top.x += pitch;
     }

@@ -17,7 +17,7 @@ const Texture& tile(std::string_view name, std::string_view tileSet) {
 
 } // namespace
 
-TileFrame::TileFrame(int columns, int rows, std::string_view tileSet) {
+TileFrame::TileFrame(int columns, int rows, std::string_view tileSet) : m_columns(columns) {
     const double size = tileSize(tileSet);
     for (int row = 0; row < rows; ++row) {
         // The bottom row is the top one upside down.
@@ -31,6 +31,17 @@ TileFrame::TileFrame(int columns, int rows, std::string_view tileSet) {
     }
     setTouchable(false);
     flatten();
+}
+
+void TileFrame::addHeading() {
+    const double size = tileSize();
+    for (int column = 0; column < m_columns; ++column) {
+        const Texture& texture = popupTexture(column == 0               ? "Heading_L"
+                                              : column == m_columns - 1 ? "Heading_R"
+                                              : column % 2 == 0         ? "Heading_drip"
+                                                                        : "Heading_swell");
+        scaleToWidth(addPicture(*this, texture, {column * size, 0}), size);
+    }
 }
 
 int TileFrame::tileSize(std::string_view tileSet) {

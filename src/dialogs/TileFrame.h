@@ -14,8 +14,14 @@ public:
 
     TileFrame(int columns, int rows, std::string_view tileSet = WOOD);
 
+    // Pours honey along the top, for a title to stand on.
+    void addHeading();
+
     // In whole pixels, so that tiles meet without a seam.
     static int tileSize(std::string_view tileSet = WOOD);
+
+private:
+    int m_columns;
 };
 
 } // namespace zumbary

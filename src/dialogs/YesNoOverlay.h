@@ -15,6 +15,7 @@ public:
     }
 
 private:
+    void determineSizeFactors() override { m_iHeightModifier = 9; }
     void answered(int answer) override;
 };
 

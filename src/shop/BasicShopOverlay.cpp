@@ -9,8 +9,8 @@ namespace zumbary {
 namespace {
 
 // From the frame's top left corner.
-constexpr Point COIN_POSITION{62, 48};
-constexpr Rect AMOUNT_BOX{150, 51, 130, 70};
+constexpr Point COIN_POSITION{58, 38};
+constexpr Rect AMOUNT_BOX{144, 43, 150, 70};
 
 constexpr double NUDGE_DURATION = 0.05;
 constexpr int NUDGE_REPLAYS = 5;
@@ -39,7 +39,8 @@ void BasicShopOverlay::addCoinDisplay() {
     Sprite& counter = coinDisplay->add<Sprite>();
     counter.setPosition(overlayX, overlayY);
     addPicture(counter, popupTexture("coinicon"), scaled(COIN_POSITION));
-    m_coinAmount = addText(counter, scaled(AMOUNT_BOX), "", whiteText(72, {.hAlign = HAlign::Left}));
+    m_coinAmount =
+        addText(counter, scaled(AMOUNT_BOX), "", whiteText(72, {.hAlign = HAlign::Left, .glow = HONEY_EDGE}));
     UpdateCoins();
 }
 

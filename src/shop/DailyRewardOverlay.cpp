@@ -19,11 +19,12 @@ constexpr double TITLE_MARGIN = 30;
 constexpr double TITLE_TOP = 138;     // Below the coin counter.
 constexpr double KEEPER_WIDTH = 0.22; // Of the frame's, so that she leaves the title clear.
 constexpr Point KEEPER_FROM_CORNER{14, -30};
-constexpr double PILE_MIDDLE = 0.4; // Of the frame's height.
-constexpr double RUDU_OVERLAP = 170;
-constexpr double MESSAGE_WIDTH = 800; // Three even lines.
-constexpr double MESSAGE_GAP = 40;
-constexpr double MESSAGE_HEIGHT = 240;
+constexpr double PILE_MIDDLE = 0.45; // Of the frame's height.
+constexpr double RAYS_WIDTH = 1100;
+constexpr Point RUDU_FROM_PILE{320, -90};
+constexpr double MESSAGE_WIDTH = 900; // Three even lines.
+constexpr double MESSAGE_GAP = 60;
+constexpr double MESSAGE_HEIGHT = 280;
 constexpr double BUTTON_GAP = 50;
 
 // From the moment of collecting.
@@ -41,6 +42,7 @@ void DailyRewardOverlay::_buildOverlay(std::string_view /*ref*/) {
     currentGiftNumber = ZumbaryPlayer::RetInstance().getSuccessiveLogins() - 1;
 
     // One element at a time, so that no single frame builds the whole dialog.
+    addSunburst(*this, framePoint(0.5, PILE_MIDDLE), RAYS_WIDTH);
     addTitleBar();
     delayedCall(*this, 1 * BUILD_STEP, [this] { addCoinDisplay(); });
     delayedCall(*this, 2 * BUILD_STEP, [this] { addShopKeeper(); });
@@ -67,9 +69,7 @@ void DailyRewardOverlay::addCoinPile() {
 }
 
 void DailyRewardOverlay::addRudu() {
-    Image& rudu = addPicture(*this, popupTexture("Flagbuzz"));
-    placeAt(rudu, {frameRect().centre().x, m_contentBottom - scaled(RUDU_OVERLAP)}, 0.5, 0);
-    m_contentBottom = rudu.bounds().bottom();
+    addCentred(*this, popupTexture("Flagbuzz"), framePoint(0.5, PILE_MIDDLE) + scaled(RUDU_FROM_PILE));
 }
 
 void DailyRewardOverlay::addMessage() {

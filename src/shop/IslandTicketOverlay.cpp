@@ -12,7 +12,7 @@ namespace zumbary {
 namespace {
 
 // Shares of the frame.
-constexpr double LINE_TOP = 0.1;
+constexpr double LINE_TOP = 0.08;
 constexpr double LINE_WIDTH = 0.86;
 constexpr double LINE_HEIGHT = 0.2;
 constexpr double JAR_MIDDLE = 0.45;
@@ -20,6 +20,8 @@ constexpr double REFUSAL_TOP = 0.68;
 constexpr double ASK_TOP = 0.8;
 
 constexpr double JAR_SCALE = 1.25;
+constexpr double RAYS_WIDTH = 900;
+constexpr double ASK_SCALE = 1.3; // For its long label.
 
 } // namespace
 
@@ -28,6 +30,7 @@ void IslandTicketOverlay::_buildOverlay(std::string_view ref) {
 
     addText(*this, frameBox(LINE_WIDTH, LINE_TOP, LINE_HEIGHT), TextLibrary::ISLANDTICKET_OVERLAY_TEXT, whiteText(60));
 
+    addSunburst(*this, framePoint(0.5, JAR_MIDDLE), RAYS_WIDTH);
     HoneyJar& jar = add<HoneyJar>();
     jar.setScale(JAR_SCALE);
     placeAt(jar, framePoint(0.5, JAR_MIDDLE));
@@ -40,6 +43,7 @@ void IslandTicketOverlay::_buildOverlay(std::string_view ref) {
     onPress(noThanks, [this] { _removeOverlay(); });
 
     FBIncentive& ask = add<FBIncentive>(TextLibrary::FACEBOOK_ASKHONEY);
+    ask.setScale(ASK_SCALE);
     placeAt(ask, framePoint(0.5, ASK_TOP), 0.5, 0);
     onPress(ask, [this] { m_request.ask(); });
 }

@@ -10,11 +10,14 @@ namespace zumbary {
 namespace {
 
 // Shares of the frame.
-constexpr double LINE_TOP = 0.2;
+constexpr double LINE_TOP = 0.12;
 constexpr double LINE_WIDTH = 0.6;
 constexpr double LINE_HEIGHT = 0.2;
-constexpr double BUTTON_TOP = 0.5;
-constexpr double PILE_MIDDLE = 0.78;
+constexpr double BUTTON_TOP = 0.76;
+constexpr double PILE_MIDDLE = 0.5;
+
+constexpr double RAYS_WIDTH = 1080;
+constexpr double BUTTON_SCALE = 1.25; // For its long label.
 
 } // namespace
 
@@ -23,9 +26,11 @@ void NeedCoinsOverlay::_buildOverlay(std::string_view ref) {
     addCoinDisplay();
 
     addText(*this, frameBox(LINE_WIDTH, LINE_TOP, LINE_HEIGHT), TextLibrary::NEEDCOINS_OVERLAY_TEXT, whiteText(60));
+    addSunburst(*this, framePoint(0.5, PILE_MIDDLE), RAYS_WIDTH);
     addCentred(*this, popupTexture("BonusCoinpile"), framePoint(0.5, PILE_MIDDLE));
 
     FBIncentive& ask = add<FBIncentive>(TextLibrary::FACEBOOK_ASK);
+    ask.setScale(BUTTON_SCALE);
     placeAt(ask, framePoint(0.5, BUTTON_TOP), 0.5, 0);
     onPress(ask, [this] { m_request.ask(); });
 }

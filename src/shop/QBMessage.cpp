@@ -11,7 +11,7 @@ QBMessage::QBMessage(std::string_view text) {
     const double height = bubble.height();
     addPicture(*this, tutorialTexture("VavivI"), {width, 0.2 * height});
     addPicture(*this, bubble);
-    addText(*this, {0.1 * width, 0.1 * height, 0.8 * width, 0.7 * height}, text, blackText(52));
+    addText(*this, {0.1 * width, 0.1 * height, 0.8 * width, 0.7 * height}, text, blackText(64));
     setTouchable(false);
 }
 

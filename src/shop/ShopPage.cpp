@@ -13,6 +13,7 @@ constexpr double LEAST_GAP = 18;
 constexpr double TOP_MARGIN = 24;
 
 constexpr double KEEPER_RIGHT = 0.94; // Of the window's width.
+constexpr double KEEPER_WIDTH = 0.9;  // Likewise, at most.
 constexpr double KEEPER_LEAST_SCALE = 0.55;
 
 // Four cells of full size are too wide for a phone's frame.
@@ -45,7 +46,8 @@ OverlayGridItem& ShopPage::addFeaturedCell(Owned<OverlayGridItem> cell) {
 
 void ShopPage::addKeeper(std::string_view message) {
     QBMessage& card = m_window.content().add<QBMessage>(message);
-    card.setScale(std::clamp((m_window.height() - m_cellsBottom) / card.height(), KEEPER_LEAST_SCALE, 1.0));
+    const double widest = std::min(1.0, KEEPER_WIDTH * m_window.width() / card.width());
+    card.setScale(std::clamp((m_window.height() - m_cellsBottom) / card.height(), KEEPER_LEAST_SCALE, widest));
     const double bottom = std::max(m_window.height(), m_cellsBottom + card.height());
     placeAt(card, {KEEPER_RIGHT * m_window.width(), bottom}, 1, 1);
 }

@@ -8,8 +8,8 @@
 namespace zumbary {
 namespace {
 
-constexpr Point FIRST_TAB{38, 140};
-constexpr double PAGE_TOP = 250;
+constexpr Point FIRST_TAB{38, 164};
+constexpr double PAGE_TOP = 274;
 constexpr double BORDER = 34; // The frame's own, which the pages keep clear of.
 
 // The line that the tabs stand on, and under which the pages scroll away.

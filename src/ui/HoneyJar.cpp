@@ -16,6 +16,7 @@ constexpr double POURING_PAN = 1;
 } // namespace
 
 HoneyJar::HoneyJar() : m_fill(add<Sprite>()) {
+    setChildIndex(addPicture(*this, popupTexture("HoneyJarBack")), 0);
     m_fillArea = addPicture(m_fill, popupTexture("Honey_Gold"), scaled(FILL_POSITION)).bounds();
     addPicture(*this, popupTexture("HoneyJar"));
     m_marker = &addPicture(*this, popupTexture("TargetMarker"), {0, m_fillArea.y});

@@ -43,6 +43,12 @@ Image& addCentred(Sprite& parent, const Texture& texture, Point centre) {
     return image;
 }
 
+Image& addSunburst(Sprite& parent, Point centre, double width) {
+    Image& rays = addCentred(parent, popupTexture("Sunburst"), centre);
+    scaleToWidth(rays, scaled(width));
+    return rays;
+}
+
 Button& addPictureButton(Sprite& parent, const std::string& name, Point centre) {
     Button& button = parent.add<Button>(popupTexture(name + "_idle"), popupTexture(name + "_active"));
     placeAt(button, centre);

@@ -24,6 +24,9 @@ const Texture& achievementsTexture(std::string_view name);
 Image& addPicture(Sprite& parent, const Texture& texture, Point topLeft = {});
 Image& addCentred(Sprite& parent, const Texture& texture, Point centre = {});
 
+// Adds rays of light, so many design units across, for something to be shown off in front of.
+Image& addSunburst(Sprite& parent, Point centre, double width);
+
 // Adds a button by its centre. Its pictures are the dialog sheet's `name`_idle and `name`_active.
 Button& addPictureButton(Sprite& parent, const std::string& name, Point centre);
 

@@ -10,6 +10,11 @@ namespace {
 constexpr double REPLACE_TEXT_DELAY = SpeechBubble::SPEECHBUBBLE_ANIMATE_TIME + 0.2;
 constexpr double REPLACE_PICTURE_DELAY = 0.02;
 constexpr Point NEXT_BUTTON_CORNER{-300, -200};
+// Shares of the bubble's width and height.
+constexpr Point TEXT_SIZE{0.84, 0.78};
+constexpr double TEXT_FROM_TAIL = 0.92; // To its far side.
+constexpr Point PICTURE_FROM_TAIL{0.945, 0.88};
+constexpr double TEXT_TOP_FROM_TAIL = 0.86;
 // How far the text keeps above the tail.
 constexpr double TUTORIAL_TEXT_RISE = 62;
 constexpr double PLAIN_TEXT_RISE = 18;
@@ -18,13 +23,14 @@ constexpr double PLAIN_TEXT_RISE = 18;
 
 SpeechBubble::SpeechBubble(bool tutorialStyle, bool flip)
     : m_bubble(addPicture(*this, tutorialTexture(tutorialStyle ? "Tut_Speechbub" : "SpeechBubble"))),
-      m_text(
-          addText(*this, {0, 0, 0.9 * m_bubble.width(), 0.8 * m_bubble.height()}, "", blackText(90, {.bold = false}))),
+      m_text(addText(*this, {0, 0, TEXT_SIZE.x * m_bubble.width(), TEXT_SIZE.y * m_bubble.height()}, "",
+                     blackText(tutorialStyle ? 90 : 76, {.bold = false}))),
       tutNextBtn(add<HoneyButton>(TextLibrary::BUTTON_TITLE_NEXT)),
       m_textHeight(m_text.height()),
       m_mirrored(tutorialStyle != flip) {
     m_bubble.alignPivot(tutorialStyle ? 0 : 1, 1);
-    m_text.alignPivot(flip ? -0.05 : 1.05, 1.1);
+    m_text.setPivot((flip ? TEXT_FROM_TAIL - 1 : TEXT_FROM_TAIL) * m_bubble.width(),
+                    TEXT_TOP_FROM_TAIL * m_bubble.height());
     m_text.setY(-scaled(tutorialStyle ? TUTORIAL_TEXT_RISE : PLAIN_TEXT_RISE));
     tutNextBtn.alignPivot(1, 1);
     tutNextBtn.setPosition(scaled(NEXT_BUTTON_CORNER));
@@ -108,7 +114,8 @@ void SpeechBubble::setTextSize(double size) {
 void SpeechBubble::setPicture(Owned<DisplayObject> picture) {
     m_text.setText("");
     m_picture = addChild(std::move(picture));
-    m_picture->setPivot(m_text.pivot().x, m_text.pivot().y);
+    const Rect bubble = m_bubble.localBounds();
+    m_picture->setPivot(PICTURE_FROM_TAIL.x * bubble.width, PICTURE_FROM_TAIL.y * bubble.height);
     m_picture->setTouchable(false);
 }
 
@@ -122,9 +129,6 @@ void SpeechBubble::showParts(bool bubble, bool next) {
     // With the button, the text has only the room above it.
     const double textTop = m_text.y() - m_text.pivot().y;
     const double buttonTop = tutNextBtn.y() - tutNextBtn.pivot().y;
-    TextFormat format = m_text.format();
-    format.vAlign = next ? VAlign::Top : VAlign::Centre;
-    m_text.setFormat(format);
     m_text.setHeight(next && buttonTop > textTop ? buttonTop - textTop : m_textHeight);
 }
 

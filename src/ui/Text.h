@@ -11,7 +11,8 @@ namespace zumbary {
 inline constexpr Colour WHITE = 0xFFFFFF;
 inline constexpr Colour BLACK = 0x000000;
 inline constexpr Colour GOLD = 0xFFC62E;
-inline constexpr Colour INK = 0x030917; // Dark titles, and the glow around light ones.
+inline constexpr Colour HONEY_EDGE = 0x4A2004; // The glow around lettering that stands on honey.
+inline constexpr Colour INK = 0x030917;        // Dark titles, and the glow around light ones.
 
 // What a text may want otherwise than bold, centred and shrinking to fit.
 struct TextStyle {

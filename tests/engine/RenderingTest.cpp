@@ -115,6 +115,7 @@ TEST_F(RenderingTest, ClipRectanglesAndScrollContainersCutTheirChildren) {
 }
 
 TEST_F(RenderingTest, AButtonShowsThatItIsPressedOrDisabled) {
+    tree.add<Quad>(40, 40, BLUE); // Must not show through.
     Button& button = tree.add<Button>(stripes({RED}), stripes({GREEN}));
     touch(TouchPhase::Began, {20, 20});
     expectPixels({{20, 20, GREEN}});

@@ -65,7 +65,7 @@ TEST_F(OverlayGridItemTest, EveryRowOfTheCatalogueHasItsPicture) {
         for (const ShopItem& item : table)
             EXPECT_THAT(shown(addCell(item)), Contains(item.imgRef.str()));
     for (const AchievementInfo& achievement : ACHIEVEMENTS) {
-        auto& cell = tree().add<OverlayGridItem>(achievement);
+        auto& cell = tree().add<OverlayGridItem>(achievement, 120);
         EXPECT_EQ(shown(cell)[0], "Achievements_blank");
         cell.SetCompleted();
         EXPECT_EQ(shown(cell)[0], achievement.imgRef);

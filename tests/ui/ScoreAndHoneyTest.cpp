@@ -13,7 +13,7 @@ class ScoreAndHoneyTest : public UiFixture {
 protected:
     // The clip through which a widget's honey shows.
     static Rect meterOf(GameScore& score) { return *child(child(score, 0), 1).clipRect(); }
-    static Rect goldOf(HoneyJar& jar) { return *child(jar, 0).clipRect(); }
+    static Rect goldOf(HoneyJar& jar) { return *child(jar, 1).clipRect(); }
 
 private:
     static Sprite& child(Sprite& parent, int index) { return dynamic_cast<Sprite&>(parent.childAt(index)); }

@@ -1,6 +1,6 @@
 // A picture that sends a bubbling Event::TRIGGERED when a tap ends on it. While pressed it shows its
 // down picture or, having none, shrinks a little. Children added to it, such as a title, are part of
-// its face: the button itself is the target of every touch on it. Disabled, it is half transparent
+// its face: the button itself is the target of every touch on it. Disabled, it is dimmed
 // and swallows touches.
 #pragma once
 

@@ -11,10 +11,10 @@ namespace zumbary {
 
 namespace {
 
-constexpr Rect CONTROLS_TITLE{0, -60, 960, 120};
-constexpr Rect CONTROLS_TEXT{0, 40, 960, 320};
+constexpr Rect CONTROLS_TITLE{0, -25, 960, 120};
+constexpr Rect CONTROLS_TEXT{25, 80, 910, 300};
 
-constexpr Rect SWIPE_TEXT{0, -50, 960, 400};
+constexpr Rect SWIPE_TEXT{20, -30, 920, 400};
 constexpr Point LEFT_ARROW{280, 760};
 constexpr Point RIGHT_ARROW{620, 760};
 constexpr Point SWIPING_HAND{390, 820};
@@ -33,13 +33,13 @@ void swipe(DisplayObject& hand) {
 Owned<DisplayObject> makeControlsPicture() {
     auto picture = make<Sprite>();
     addText(*picture, scaled(CONTROLS_TITLE), TextLibrary::TUTORIAL_CONTROLS_01, blackText(80));
-    addText(*picture, scaled(CONTROLS_TEXT), TextLibrary::TUTORIAL_CONTROLS_02, blackText(64, {.bold = false}));
+    addText(*picture, scaled(CONTROLS_TEXT), TextLibrary::TUTORIAL_CONTROLS_02, blackText(60, {.bold = false}));
     return picture;
 }
 
 Owned<DisplayObject> makeSwipePicture() {
     auto picture = make<Sprite>();
-    addText(*picture, scaled(SWIPE_TEXT), TextLibrary::TUTORIAL_SWIPETEXT_05, blackText(100, {.bold = false}));
+    addText(*picture, scaled(SWIPE_TEXT), TextLibrary::TUTORIAL_SWIPETEXT_05, blackText(90, {.bold = false}));
     addPicture(*picture, tutorialTexture("SwipeArrow"), scaled(LEFT_ARROW));
     addPicture(*picture, tutorialTexture("SwipeArrow"), scaled(RIGHT_ARROW)).setScaleX(-1);
     swipe(addPicture(*picture, tutorialTexture("Handpoint"), scaled(SWIPING_HAND)));
