@@ -13,6 +13,7 @@
 #include "ui/TutorialPointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zumbary {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr double BUILD_DELAY = 0.2;
 constexpr int NUM_WAVES = 10;
 constexpr double WAVE_CENTRE_RISE = 50;
+constexpr Point SHALLOWS_CENTRE{400, 290};
+constexpr double SHALLOWS_SCALE = 2;
 
 struct Scenery {
     FixedText theme;
@@ -49,35 +52,39 @@ constexpr std::array<Scenery, NUM_ISLANDS> SCENERIES{{
 
 constexpr Point HOUSE_POSITION{198, -241};
 constexpr Point PALACE_POSITION{226, -329};
-constexpr Point TITLE_POSITION{-190, -670};
+constexpr Point TITLE_POSITION{-215, -780};
 
 struct Cloud {
     Point centre;
     double scale;
 };
 
-// A bank that hides the land but lets the tallest landmarks peep out, and reaches over the sign.
-constexpr std::array<Cloud, 9> LAND_CLOUDS{{
-    {{200, -130}, 1.05},
-    {{550, -80}, 1.1},
-    {{60, 70}, 1},
-    {{740, 60}, 1},
-    {{-70, 230}, 0.65},
-    {{880, 220}, 0.6},
-    {{190, 210}, 0.95},
-    {{620, 220}, 0.9},
-    {{400, 90}, 1.25},
+// From the back to the front: a bank that hides the land but lets the tallest landmarks peep out. A negative scale
+// mirrors a cloud.
+constexpr std::array<Cloud, 12> CLOUDS{{
+    {{-40, -330}, 0.4},
+    {{860, -230}, -0.34},
+    {{290, -140}, 0.95},
+    {{600, -70}, -0.85},
+    {{110, 10}, -0.85},
+    {{760, 110}, 0.8},
+    {{410, 60}, 1.1},
+    {{20, 200}, 0.7},
+    {{620, 250}, -0.9},
+    {{250, 270}, 0.9},
+    {{900, 340}, 0.42},
+    {{-110, 370}, -0.36},
 }};
-constexpr std::array<Cloud, 3> SIGN_CLOUDS{{{{40, 170}, 0.8}, {{400, 260}, 0.95}, {{220, 170}, 1.2}}};
-constexpr double CLOUD_ALPHA = 0.96;
+constexpr double CLOUD_MAX_TILT = 5; // Degrees, either way.
+constexpr Point PADLOCK_CENTRE{410, 110};
 constexpr double BLOWN_CLOUD_SCALE = 2;
 constexpr double BLOWN_CLOUD_MAX_DEGREES = 90;
 
-// The ring has twelve places. The first two stay empty, which leaves Rudu room at the right.
-constexpr Point RING_CENTRE{407, 47};
-constexpr double RING_RADIUS = 390;
-constexpr double RING_START_DEGREES = 85;
-constexpr int RING_GAP = 2;
+// The ring is open at the top and the right, which leaves the landmarks in view and Rudu room.
+constexpr Point RING_CENTRE{400, 10};
+constexpr double RING_RADIUS = 490;
+constexpr double RING_START_DEGREES = 56;
+constexpr int RING_ARC_DEGREES = 174;
 constexpr Point MEDAL_ORIGIN{350, -70};
 constexpr double MEDAL_SHOW_TIME = 0.3;
 constexpr double MEDAL_STAGGER = 1.0 / 6;
@@ -109,6 +116,7 @@ bool Island::IsIslandGoldStandard() const {
 
 void Island::build(Sprite& waveLayer) {
     addLand();
+    addCentred(waveLayer, mapTexture("Shallows"), position() + scaled(SHALLOWS_CENTRE)).setScale(SHALLOWS_SCALE);
     const Point centre = position() + m_land->bounds().centre() - scaled(0, WAVE_CENTRE_RISE);
     for (int index = 0; index < NUM_WAVES; ++index)
         waveLayer.add<OceanTile>(centre, index);
@@ -136,7 +144,9 @@ void Island::addLand() {
 
 void Island::addSign() {
     IslandTitle& sign = add<IslandTitle>(m_info.title);
+    m_sign = &sign;
     sign.setPosition(scaled(TITLE_POSITION));
+    sign.setAlpha(m_islandUnlocked ? 1 : 0); // The name comes out as the clouds go.
     const auto done = std::ranges::count_if(LEVEL_INDEXES, [this](int index) {
         return ZumbaryPlayer::RetInstance().GetLevelSaveData(m_info.levelId(index)).bCompleted;
     });
@@ -148,16 +158,12 @@ void Island::addClouds() {
     m_CloudContainer->setName("clouds");
     if (m_islandUnlocked)
         return;
-    const auto addCloud = [this](Point centre, double scale) {
+    for (const auto& [centre, scale] : CLOUDS) {
         Image& cloud = addCentred(*m_CloudContainer, mapTexture("Cloud"), scaled(centre));
-        cloud.setScale(scale);
-        cloud.setAlpha(CLOUD_ALPHA);
-        cloud.setRotation(radians(Engine::get().random().between(0, 360)));
-    };
-    for (const Cloud& cloud : SIGN_CLOUDS)
-        addCloud(TITLE_POSITION + cloud.centre, cloud.scale);
-    for (const Cloud& cloud : LAND_CLOUDS)
-        addCloud(cloud.centre, cloud.scale);
+        cloud.setScale(scale, std::abs(scale));
+        cloud.setRotation(radians(Engine::get().random().between(-CLOUD_MAX_TILT, CLOUD_MAX_TILT)));
+    }
+    addCentred(*m_CloudContainer, mapTexture("Padlock"), scaled(PADLOCK_CENTRE));
 }
 
 void Island::addLevelIcons() {
@@ -167,10 +173,10 @@ void Island::addLevelIcons() {
     m_friendIconsContainer->setVisible(false);
 
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
-    const auto ring = GetCirclePoints::getPointsAroundCircumference(RING_CENTRE.x, RING_CENTRE.y, RING_RADIUS,
-                                                                    RING_GAP + LEVELS_PER_ISLAND, RING_START_DEGREES);
+    const auto ring = GetCirclePoints::getPointsAroundCircumference(
+        RING_CENTRE.x, RING_CENTRE.y, RING_RADIUS, LEVELS_PER_ISLAND, RING_START_DEGREES, RING_ARC_DEGREES);
     for (const int index : LEVEL_INDEXES) {
-        const Point place = scaled(ring[RING_GAP + index].x, ring[RING_GAP + index].y);
+        const Point place = scaled(ring[index].x, ring[index].y);
         auto& medal = m_levelIconsContainer->add<IslandLevelMedal>(
             m_info, index, Point{std::trunc(place.x), std::trunc(place.y)}, scaled(MEDAL_ORIGIN));
         if (player.isLinked())
@@ -225,11 +231,15 @@ void Island::ShowTutorialPointer() {
 }
 
 void Island::_unlock(double seconds) {
-    for (int i = 0; i < m_CloudContainer->numChildren(); ++i)
-        tween(m_CloudContainer->childAt(i), seconds, Ease::SineOut)
+    for (int i = 0; i < m_CloudContainer->numChildren(); ++i) {
+        DisplayObject& cloud = m_CloudContainer->childAt(i);
+        tween(cloud, seconds, Ease::SineOut)
             .alpha(0)
-            .scale(BLOWN_CLOUD_SCALE)
+            .scaleX(std::copysign(BLOWN_CLOUD_SCALE, cloud.scaleX()))
+            .scaleY(BLOWN_CLOUD_SCALE)
             .rotation(radians(Engine::get().random().between(0, BLOWN_CLOUD_MAX_DEGREES)));
+    }
+    tween(*m_sign, seconds, Ease::SineOut).alpha(1);
     playSound("Unlock");
     delayedCall(*this, seconds, [this] { m_islandUnlocked = true; });
 }

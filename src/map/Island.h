@@ -14,8 +14,8 @@ class TutorialPointer;
 
 class Island final : public Sprite {
 public:
-    // What an island takes up with its sign and its medals, in design units.
-    static constexpr Rect EXTENT{-190, -670, 1180, 1180};
+    // What an island takes up with its sign and its shore, in design units.
+    static constexpr Rect EXTENT{-215, -780, 1205, 1290};
     // The middle of the land, likewise.
     static constexpr double CENTRE_X = 400;
 
@@ -52,6 +52,7 @@ private:
     bool m_levelsShown = false;
     DisplayObject* m_land = nullptr;
     DisplayObject* m_house = nullptr;
+    DisplayObject* m_sign = nullptr;
     Sprite* m_CloudContainer = nullptr;
     Ref<Sprite> m_levelIconsContainer;
     Ref<Sprite> m_friendIconsContainer;

@@ -15,7 +15,7 @@ namespace zumbary {
 namespace {
 
 // Under the slot's padlock.
-constexpr Rect NUMBER_BOX{-54, -22, 108, 72};
+constexpr Rect NUMBER_BOX{-48, -24, 96, 72};
 constexpr double NUMBER_SIZE = 58;
 
 std::string_view iconFor(const LevelSaveData& level) {
@@ -56,7 +56,7 @@ void IslandLevelMedal::UpdateIslandLevelMedal() {
     icon.alignPivot();
     if (!m_bUnlocked)
         addText(*this, scaled(NUMBER_BOX), std::to_string(Constants::shownLevelNumber(levelId())),
-                whiteText(NUMBER_SIZE));
+                whiteText(NUMBER_SIZE, {.glow = HONEY_EDGE}));
 }
 
 void IslandLevelMedal::_show(double seconds, double delay) {

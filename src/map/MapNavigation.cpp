@@ -25,15 +25,16 @@ constexpr double UPPER_BOUNDARY = 200;
 // What the score bar covers at the top of the screen, and the buttons at the bottom.
 constexpr double TOP_BAR_HEIGHT = 55;
 constexpr double BUTTON_ROW_HEIGHT = 100;
+constexpr double SPEAKER_HEIGHT = 480; // Likewise, by a character with a speech bubble.
 constexpr double SWIPE_DISTANCE = 0.1; // Of the screen's width.
 
-// The map slides sideways only, unless that would leave the island under the bar or the buttons.
-Point zoomedOutView(const IslandInfo& island) {
+// The map slides sideways only, unless that would leave the island under the bar or what covers the bottom.
+Point zoomedOutView(const IslandInfo& island, double coveredHeight = BUTTON_ROW_HEIGHT) {
     const double top = scaled(island.y + Island::EXTENT.y) * MAP_ZOOMED_OUT;
     const double bottom = scaled(island.y + Island::EXTENT.bottom()) * MAP_ZOOMED_OUT;
     const double clearOfBar = std::max(0.0, globalScaled(TOP_BAR_HEIGHT) - top);
     return {globalScaled(ISLAND_ZOOM_OFFSET_X) - scaled(island.x) * MAP_ZOOMED_OUT,
-            std::min(clearOfBar, realHeight - globalScaled(BUTTON_ROW_HEIGHT) - bottom)};
+            std::min(clearOfBar, realHeight - globalScaled(coveredHeight) - bottom)};
 }
 
 Point zoomedInView(const IslandInfo& island) {
@@ -134,10 +135,14 @@ Island* MapNavigation::GetNextScrollIsland(int direction) const {
 // Moves the map to the island in focus at the present zoom, in place of whatever else moves it.
 void MapNavigation::glide(double seconds) {
     const IslandInfo& island = m_CurrentIslandSelected->info();
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    const bool someoneSpeaks =
+        inMapTutorial() || player.GetIslandCompleteCeremony() || player.GetIslandLockedCeremony();
     killTweensOf(m_world);
     tween(m_world, seconds, Ease::SineOut)
         .scale(m_zoomedIn ? MAP_ZOOMED_IN : MAP_ZOOMED_OUT)
-        .position(m_zoomedIn ? zoomedInView(island) : zoomedOutView(island))
+        .position(m_zoomedIn ? zoomedInView(island)
+                             : zoomedOutView(island, someoneSpeaks ? SPEAKER_HEIGHT : BUTTON_ROW_HEIGHT))
         .onComplete([this] { toggleIslandLevels(); });
 }
 

@@ -7,9 +7,8 @@ namespace zumbary {
 namespace {
 
 constexpr double LINE_DELAY = 0.6;
-// The lines are short: the small bubble, a little enlarged, holds them and leaves the island in view.
-constexpr double BUBBLE_SCALE = 1.1;
-constexpr double TEXT_SIZE = 52;
+// The lines are short: the small bubble holds them and leaves the island in view.
+constexpr double TEXT_SIZE = 66;
 
 } // namespace
 
@@ -36,7 +35,6 @@ void MapScene::say(const SceneCharacter& speaker, std::string_view line, double 
     if (!m_SpeechBubble) {
         m_SpeechBubble = addChildAt(make<SpeechBubble>(), 0);
         m_SpeechBubble->setTextSize(TEXT_SIZE);
-        m_SpeechBubble->setScale(BUBBLE_SCALE);
         m_SpeechBubble->setPosition(Point{speaker.x(), speaker.restingY()} + scaled(speaker.role().bubbleOffset));
     }
     m_SpeechBubble->ShowSpeechBubble(line, seconds);

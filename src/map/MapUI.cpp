@@ -29,7 +29,6 @@ constexpr double OFF_SCREEN_MARGIN = 10;
 
 constexpr double SLIDE_TIME = 0.5;
 constexpr double DRAIN_TIME = 2;
-constexpr double LOCKED_SHOP_ALPHA = 0.5;
 
 } // namespace
 
@@ -113,7 +112,7 @@ void MapUI::LockControls(bool lock) {
     m_SettingsButton->setEnabled(!lock);
     m_ShopButton.pause(lock);
     m_ShopButton.setTouchable(!lock);
-    m_ShopButton.setAlpha(lock ? LOCKED_SHOP_ALPHA : 1);
+    m_ShopButton.dim(lock);
 }
 
 void MapUI::ShowShopPointer() {

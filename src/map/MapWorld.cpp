@@ -6,6 +6,7 @@
 #include "map/Sea.h"
 #include "map/Step.h"
 #include "model/profile/ZumbaryPlayer.h"
+#include "ui/Pictures.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,23 @@ namespace {
 
 constexpr double DLCPOINTER_X = 0;
 constexpr double DLCPOINTER_Y = 500;
+
+// What there is to see on the open water between the islands.
+struct Sight {
+    std::string_view picture;
+    Point centre;
+};
+
+constexpr std::array<Sight, 24> SIGHTS{{
+    {"SightRocks", {-3300, 500}},  {"SightBoat", {-3350, 2900}},   {"SightWhale", {-850, 2350}},
+    {"SightTurtle", {-500, 700}},  {"SightRocks", {-300, 3150}},   {"SightBoat", {1900, 2150}},
+    {"SightTurtle", {1100, 3050}}, {"SightWhale", {3100, 1750}},   {"SightRocks", {2700, 2900}},
+    {"SightTurtle", {4100, 2650}}, {"SightBoat", {5500, 550}},     {"SightRocks", {4700, 3400}},
+    {"SightWhale", {7600, 2850}},  {"SightTurtle", {8150, 1750}},  {"SightRocks", {8900, 3200}},
+    {"SightBoat", {10800, 2450}},  {"SightTurtle", {9950, 600}},   {"SightRocks", {11700, 3350}},
+    {"SightWhale", {12700, 700}},  {"SightTurtle", {10100, 3300}}, {"SightBoat", {13800, 1500}},
+    {"SightRocks", {14900, 800}},  {"SightTurtle", {15200, 3600}}, {"SightWhale", {16200, 1700}},
+}};
 
 // An island whose ceremony is still to come leaves it to that ceremony to open the next.
 bool opensTheWay(const IslandInfo& island) {
@@ -45,6 +63,8 @@ MapWorld::MapWorld() : m_IslandContainer(add<Sprite>()) {
 void MapWorld::addIslands() {
     Sprite& waveLayer = m_IslandContainer.add<Sprite>();
     waveLayer.setTouchable(false);
+    for (const Sight& sight : SIGHTS)
+        addCentred(waveLayer, mapTexture(sight.picture), scaled(sight.centre));
     Sprite& stepLayer = m_IslandContainer.add<Sprite>();
     for (const MapStep& step : MAP_STEP_POSITIONING)
         m_steps.push_back(&stepLayer.add<Step>(step.x, step.y));

@@ -2,6 +2,7 @@
 
 #include "map/MapLayout.h"
 #include "ui/Pictures.h"
+#include "ui/Text.h"
 
 namespace zumbary {
 namespace {
@@ -10,14 +11,14 @@ constexpr double SIGN_OFFSET_Y = 6;
 constexpr double SIGN_FLASH_TIME = 0.5;
 constexpr double SIGN_ROTATION_RADIANS = 0.0872;
 constexpr double SIGN_ROTATION_TIME = 4;
+constexpr Colour DIMMED = 0xB0B0B0; // As a disabled button is.
 
 } // namespace
 
-ShopButton::ShopButton() {
-    Image& building = add<Image>(mapTexture("Shop"));
+ShopButton::ShopButton() : m_building(add<Image>(mapTexture("Shop"))) {
     m_shopSign = &add<Image>(mapTexture("ShopSignOff"));
-    building.setY(m_shopSign->height() - globalScaled(SIGN_OFFSET_Y));
-    m_restingBounds = building.bounds().united(m_shopSign->bounds());
+    m_building.setY(m_shopSign->height() - globalScaled(SIGN_OFFSET_Y));
+    m_restingBounds = m_building.bounds().united(m_shopSign->bounds());
 
     m_shopSign->alignPivot(0.5, 1);
     m_shopSign->setPosition(m_shopSign->pivot());
@@ -35,6 +36,11 @@ void ShopButton::pause(bool paused) {
         blink();
         m_gRotation.play();
     }
+}
+
+void ShopButton::dim(bool dimmed) {
+    for (Image* part : {&m_building, m_shopSign})
+        part->setColour(dimmed ? DIMMED : WHITE);
 }
 
 void ShopButton::blink() {

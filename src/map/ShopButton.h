@@ -14,12 +14,14 @@ public:
 
     // Holds the swinging and the blinking.
     void pause(bool paused);
+    void dim(bool dimmed);
     // The building and its sign at rest, so that the swinging does not move what is placed by them.
     Rect localBounds() const override { return m_restingBounds; }
 
 private:
     void blink();
 
+    Image& m_building;
     Image* m_shopSign = nullptr;
     Rect m_restingBounds;
     bool m_lit = false;

@@ -120,7 +120,7 @@ TEST_F(RenderingTest, AButtonShowsThatItIsPressedOrDisabled) {
     touch(TouchPhase::Began, {20, 20});
     expectPixels({{20, 20, GREEN}});
     button.setEnabled(false);
-    expectPixels({{20, 20, 0x800000}});
+    expectPixels({{20, 20, 0xB00000}});
 }
 
 TEST_F(RenderingTest, AFlattenedSpriteIsNeverStaleAndASnapshotStaysAsItWas) {

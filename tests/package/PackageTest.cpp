@@ -61,6 +61,7 @@ const std::vector<Site> SITES{
     {"map", "Islands.h", "FixedText ISLAND_"},
     {"map", "IslandLevelMedal", "iconFor(const LevelSaveData& level) {"},
     {"map", "MapUI", "Button\", ", {"", "Rollover"}},
+    {"map", "MapWorld", "SIGHTS{"},
     {"map", "OceanTile", "getTextures(", frames(3)},
     {"popup", "", "popupTexture("},
     {"popup", "EndCeremonyOverlay", "LEVEL_AWARDS{"},

@@ -7,7 +7,7 @@ namespace zumbary {
 namespace {
 constexpr double PRESSED_SCALE = 0.93;
 constexpr double DISABLED_ALPHA = 0.5;
-constexpr Colour DISABLED_BACKING = 0x000000;
+constexpr Colour DISABLED_BACKING = 0x606060;
 // How far, in stage pixels, a finger may slip off a button that still counts as pressed.
 constexpr double SLIP = 30;
 } // namespace
@@ -64,7 +64,7 @@ void Button::handleTouch(const Touch& touch) {
 void Button::draw(Painter& painter, const DrawState& state) {
     DrawState look = state;
     if (!m_enabled) {
-        // Faded over its own silhouette, so that the scenery does not show through.
+        // Faded over a dark copy of itself, so that the scenery does not show through.
         const Painter::Patch face{m_face.bounds(), m_up.uv()};
         painter.draw(m_up.gpu(), {&face, 1}, DISABLED_BACKING, state);
         look.alpha *= DISABLED_ALPHA;
