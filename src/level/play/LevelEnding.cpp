@@ -121,7 +121,8 @@ void LevelEnding::countTime() {
         if (secondsLeft > 0) {
             runSeconds = 1 + secondsLeft / SECONDS_PER_RUN_SECOND;
             bar.runToTop(runSeconds);
-            m_screen.m_GameScore.AddScore(static_cast<int>(bar.timeBudgetLeft() * POINTS_PER_SECOND_LEFT), runSeconds);
+            const int timeBonus = static_cast<int>(bar.timeBudgetLeft() * POINTS_PER_SECOND_LEFT);
+            m_screen.m_GameScore.AddScore(timeBonus, runSeconds);
         }
     }
     award(m_game, AchievementRef::Veteran, shots);

@@ -179,6 +179,7 @@ void ServerQuery::sendGetUserGifts(const std::string& socialID) {
 
 void ServerQuery::sendFriendGiftAccept(const std::vector<GiftDetails>& gifts) {
     std::vector<GiftReceipt> receipts;
+    receipts.reserve(gifts.size());
     for (const GiftDetails& gift : gifts)
         receipts.push_back(receiptFor(gift));
     addServerQuery({QUERY_TYPE_GIFTACCEPT, {{"gifts", receipts}}});
