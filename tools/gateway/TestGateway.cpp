@@ -29,7 +29,7 @@ TestGateway::Call readCall(const AmfMessage& message) {
 
 void hangUp(Response& response) {
     constexpr std::size_t PROMISED_BYTES = 100;
-    response.set_content_provider(PROMISED_BYTES, std::string(AMF_CONTENT_TYPE).c_str(),
+    response.set_content_provider(PROMISED_BYTES, std::string(AMF_CONTENT_TYPE),
                                   [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
@@ -154,7 +154,7 @@ void TestGateway::handleCall(const std::string& packet, Response& response) {
     else if (!fault)
         answer = m_server.answer(call.method, call.arguments);
     response.set_content(writeAmfPacket({message.response + "/onResult", "null", AmfValue::ofText(answer)}),
-                         std::string(AMF_CONTENT_TYPE).c_str());
+                         std::string(AMF_CONTENT_TYPE));
 }
 
 } // namespace zumbary

@@ -49,11 +49,12 @@ void RemotingConnection::call(std::string_view method, const std::vector<std::st
         .contentType = std::string(AMF_CONTENT_TYPE),
         .body = writeAmfPacket({std::string(method), call, AmfValue::ofTexts(arguments)}),
     };
-    m_http.send(std::move(request), m_owner.weak([call, responder = std::move(responder)](HttpResponse response) {
-        const Outcome outcome = readOutcome(response, call);
-        if (const auto& receiver = outcome.succeeded ? responder.onResult : responder.onFault)
-            receiver(outcome.text);
-    }));
+    m_http.send(std::move(request),
+                m_owner.weak([call, responder = std::move(responder)](const HttpResponse& response) {
+                    const Outcome outcome = readOutcome(response, call);
+                    if (const auto& receiver = outcome.succeeded ? responder.onResult : responder.onFault)
+                        receiver(outcome.text);
+                }));
 }
 
 } // namespace zumbary

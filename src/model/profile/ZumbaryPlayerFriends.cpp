@@ -49,13 +49,14 @@ void ZumbaryPlayer::addGifts(const Json& serverList) {
         ServerQuery::sendFriendGiftAccept(obsolete);
 }
 
+// This and removeGift take a copy, because the caller may pass an element of the list that they change.
 void ZumbaryPlayer::acceptGift(GiftDetails gift) {
     for (auto copies = std::erase(paCurrentGifts, gift); copies > 0; --copies) {
         std::vector<std::string> askingForCoins;
         applyGift(gift, askingForCoins);
         giveCoinsTo(askingForCoins);
     }
-    ServerQuery::sendFriendGiftAccept({gift});
+    ServerQuery::sendFriendGiftAccept({std::move(gift)});
 }
 
 void ZumbaryPlayer::removeGift(GiftDetails gift) {
@@ -63,7 +64,7 @@ void ZumbaryPlayer::removeGift(GiftDetails gift) {
     if (found == paCurrentGifts.end())
         return;
     paCurrentGifts.erase(found);
-    ServerQuery::sendFriendGiftAccept({gift});
+    ServerQuery::sendFriendGiftAccept({std::move(gift)});
 }
 
 void ZumbaryPlayer::acceptAllGifts() {

@@ -77,6 +77,7 @@ std::vector<IslandSurvey> surveyLevels(std::span<const LevelSource> levels, cons
                       options);
     };
     std::vector<std::thread> workers;
+    workers.reserve(options.threads);
     for (int count = 0; count < options.threads; ++count)
         workers.emplace_back(work);
     for (std::thread& worker : workers)
