@@ -15,12 +15,13 @@ namespace {
 // Shares of the frame's width or height.
 constexpr double LIST_WIDTH = 0.93;
 constexpr double ITEM_WIDTH = 0.88; // A line grows to this, which leaves room for the scroll bar.
-constexpr double NO_MESSAGES_Y = 0.3;
-constexpr double LONE_RUDU_Y = 0.56;
+constexpr double NO_MESSAGES_Y = 0.22;
+constexpr double LONE_RUDU_Y = 0.54;
 
 // Design units.
 constexpr double LIST_TOP = 196;
 constexpr double LIST_BOTTOM_MARGIN = 210;
+constexpr double RAYS_WIDTH = 760;
 constexpr double ITEM_GAP = 10;
 constexpr Point ACCEPT_ALL_MARGIN{70, 60};
 constexpr double ACCEPT_ALL_SCALE = 0.8;
@@ -53,10 +54,8 @@ void GiftOverlay::_buildOverlay(std::string_view ref) {
         addItem().addDetails(gift);
     stackItems();
 
-    if (items.empty()) {
+    if (items.empty())
         addText(*this, frameBox(0.8, NO_MESSAGES_Y, 0.15), TextLibrary::GIFT_OVERLAY_NOMESSAGES, whiteText(72));
-        addCentred(*this, popupTexture("Char_Rudu"), framePoint(0.5, LONE_RUDU_Y));
-    }
     if (!player.getCurrentGifts().empty()) {
         Button& button = addButton(TextLibrary::GIFT_OVERLAY_ACCEPTALL, {}, [this] { acceptAll(); });
         button.setScale(ACCEPT_ALL_SCALE);
@@ -119,6 +118,10 @@ void GiftOverlay::stackItems() {
         top += std::floor(item->height() + scaled(ITEM_GAP));
     }
     giftScroll->setScrollPosition(std::min(giftScroll->scrollPosition(), giftScroll->maxScrollPosition()));
+    if (items.empty()) {
+        addSunburst(*this, framePoint(0.5, LONE_RUDU_Y), RAYS_WIDTH);
+        addCentred(*this, popupTexture("RuduDozing"), framePoint(0.5, LONE_RUDU_Y));
+    }
 }
 
 } // namespace zumbary

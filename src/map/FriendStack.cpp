@@ -8,7 +8,7 @@ namespace zumbary {
 namespace {
 
 constexpr int MAX_FACES = 4;
-constexpr Point FIRST_FACE{-54, -140};
+constexpr Point FIRST_FACE{-54, -53};
 constexpr double FACE_STEP = 10;
 
 // In widths of a face.

@@ -1,5 +1,5 @@
 // The faces of those who stand at one level: up to four, the player's own on top. Its origin is the centre
-// of the level's medal.
+// of the top face.
 #pragma once
 
 #include "engine/display/Sprite.h"

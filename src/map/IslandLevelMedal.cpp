@@ -11,12 +11,16 @@
 #include "ui/Requests.h"
 #include "ui/Text.h"
 
+#include <cmath>
+
 namespace zumbary {
 namespace {
 
 // Under the slot's padlock.
 constexpr Rect NUMBER_BOX{-48, -24, 96, 72};
 constexpr double NUMBER_SIZE = 58;
+// Towards the middle of the ring, where they cover no other medal.
+constexpr double FACES_DISTANCE = 110;
 
 std::string_view iconFor(const LevelSaveData& level) {
     if (!level.bUnlocked)
@@ -91,7 +95,8 @@ void IslandLevelMedal::levelSelected() {
 void IslandLevelMedal::addFriends(Sprite& faceLayer) {
     m_friendContainer = faceLayer.add<FriendStack>(levelId());
     m_friendContainer->setName("faces" + std::to_string(levelId()));
-    m_friendContainer->setPosition(m_rest);
+    const Point inwards = m_origin - m_rest;
+    m_friendContainer->setPosition(m_rest + inwards * (scaled(FACES_DISTANCE) / std::hypot(inwards.x, inwards.y)));
     listenToFriends();
 }
 

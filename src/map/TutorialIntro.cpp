@@ -16,8 +16,8 @@ constexpr double BOSS_PLACE = -0.5;
 constexpr double RUDU_PLACE = -0.75;
 constexpr double BEEKEEPER_PLACE = 0.68;
 // From the speaker's middle.
-constexpr double LEFT_BUBBLE_OFFSET = -125;
-constexpr double RIGHT_BUBBLE_OFFSET = 100;
+constexpr double LEFT_BUBBLE_OFFSET = -165;
+constexpr double RIGHT_BUBBLE_OFFSET = 130;
 // Brings the bubble as far down to little Rudu as Ben's hat allows.
 constexpr double RUDU_BUBBLE_RISE = 200;
 

@@ -21,7 +21,7 @@ constexpr double KEEPER_WIDTH = 0.22; // Of the frame's, so that she leaves the 
 constexpr Point KEEPER_FROM_CORNER{14, -30};
 constexpr double PILE_MIDDLE = 0.45; // Of the frame's height.
 constexpr double RAYS_WIDTH = 1100;
-constexpr Point RUDU_FROM_PILE{320, -90};
+constexpr Point RUDU_FROM_PILE{300, -100};
 constexpr double MESSAGE_WIDTH = 900; // Three even lines.
 constexpr double MESSAGE_GAP = 60;
 constexpr double MESSAGE_HEIGHT = 280;

@@ -11,7 +11,7 @@ namespace zumbary {
 namespace {
 
 constexpr double MIN_DISPLAY_TIME = 2.7;
-constexpr Rect TIP_BOX{0.05, 0.78, 0.9, 0.17}; // Shares of the screen.
+constexpr Rect TIP_BOX{0.08, 0.78, 0.84, 0.17}; // Shares of the screen.
 
 } // namespace
 

@@ -26,6 +26,7 @@ constexpr double HIVE_CENTRING_NUDGE = 7;
 constexpr Point SCORE_BOTTOM_LEFT{-84, -20};
 constexpr double PAUSE_BUTTON_RISE = 10;
 constexpr double BAR_CENTRE_X = BOARD_WIDTH / 2 + 10;
+constexpr double POWER_UPS_DEPTH = 262; // Down to the foot of the lowest slot's counter.
 constexpr double RUDU_STARTING_X = 750;
 constexpr double RUDU_STARTING_Y = 1125;
 constexpr Point BUBBLE_FROM_RUDU{100, 100};
@@ -95,6 +96,8 @@ void PlayScreen::placeBar() {
 
 void PlayScreen::placeBottomRow() {
     m_PowerUps.setPosition(GameGrid::toScreen({0, BOARD_VISIBLE_HEIGHT}));
+    // The shortest screens end above the lowest slot.
+    m_PowerUps.setY(std::min(m_PowerUps.y(), screenRect().height - y() - scaled(POWER_UPS_DEPTH)));
     m_RuduAnim.setPosition(GameGrid::toScreen({RUDU_STARTING_X, RUDU_STARTING_Y}));
     m_SpeechBubble.setPosition(m_RuduAnim.position() + scaled(BUBBLE_FROM_RUDU));
     m_SwitchCounter.setPosition(GameGrid::toScreen(COUNTER_CORNER));
