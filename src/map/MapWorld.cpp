@@ -29,7 +29,7 @@ constexpr std::array<Sight, 24> SIGHTS{{
     {"SightRocks", {-3300, 500}},  {"SightBoat", {-3350, 2900}},   {"SightWhale", {-850, 2350}},
     {"SightTurtle", {-500, 700}},  {"SightRocks", {-300, 3150}},   {"SightBoat", {1900, 2150}},
     {"SightTurtle", {1100, 3050}}, {"SightWhale", {3100, 1750}},   {"SightRocks", {2700, 2900}},
-    {"SightTurtle", {4100, 2650}}, {"SightBoat", {5500, 550}},     {"SightRocks", {4700, 3400}},
+    {"SightTurtle", {4100, 2650}}, {"SightBoat", {5650, 330}},     {"SightRocks", {4700, 3400}},
     {"SightWhale", {7600, 2850}},  {"SightTurtle", {8150, 1750}},  {"SightRocks", {8900, 3200}},
     {"SightBoat", {10800, 2450}},  {"SightTurtle", {9950, 600}},   {"SightRocks", {11700, 3350}},
     {"SightWhale", {12700, 700}},  {"SightTurtle", {10100, 3300}}, {"SightBoat", {13800, 1500}},
