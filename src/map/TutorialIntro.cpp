@@ -66,6 +66,7 @@ TutorialIntro::TutorialIntro(Callback onComplete, Callback onNeedless)
 }
 
 void TutorialIntro::TutorialIntroStep() {
+    m_hurried = false;
     switch (m_step++) {
     case 0: tween(m_background, FADE_TIME, Ease::SineOut).alpha(1); return m_nextStep.start(LONG_PAUSE);
     case 1: return begin();
@@ -111,7 +112,9 @@ void TutorialIntro::skipLine() {
     for (SpeechBubble* bubble : {&m_leftBubble, &m_rightBubble}) {
         if (bubble->bActive()) {
             bubble->HideSpeechBubble();
-            m_nextStep.start(SHORT_PAUSE);
+            // Once only, or quick taps would put the step off for as long as they went on.
+            if (!std::exchange(m_hurried, true))
+                m_nextStep.start(SHORT_PAUSE);
         }
     }
 }

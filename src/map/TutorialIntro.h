@@ -31,6 +31,7 @@ private:
     SceneCharacter& m_beekeeper;
     SceneCharacter& m_rudu;
     int m_step = 0;
+    bool m_hurried = false; // A tap has brought the next step forward.
     Timer m_nextStep{*this, [this] { TutorialIntroStep(); }};
 };
 

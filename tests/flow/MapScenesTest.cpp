@@ -97,8 +97,8 @@ TEST_F(MapScenesTest, TapsHurryTheStoryAndAnUnfinishedOneIsToldAgain) {
     game().restart();
     enterMap();
     double seconds = 0;
-    for (; showsName("story"); seconds += 0.6)
-        play("tap 300 300\n wait 0.6");
+    for (; showsName("story") && seconds < 15; seconds += 0.2)
+        play("tap 300 300\n wait 0.15");
     EXPECT_LT(seconds, 15);
     EXPECT_EQ(stage(), TUTORIAL_STAGE_01_MAP);
 
