@@ -15,10 +15,10 @@ public:
     // Holds the swinging and the blinking.
     void pause(bool paused);
     void dim(bool dimmed);
-    // The building and its sign at rest, so that the swinging does not move what is placed by them.
-    Rect localBounds() const override { return m_restingBounds; }
 
 private:
+    // The building and its sign at rest, so that the swinging does not move what is placed by them.
+    Rect boundsAround(const Rect&) const override { return m_restingBounds; }
     void blink();
 
     Image& m_building;

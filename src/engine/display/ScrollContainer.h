@@ -22,10 +22,10 @@ public:
     // These resize the window and leave the content as it is.
     void setWidth(double width) override;
     void setHeight(double height) override;
-    Rect localBounds() const override { return clipRect().value_or(Rect{}); }
     DisplayObject* hitTest(Point point) override;
 
 private:
+    Rect boundsAround(const Rect&) const override { return clipRect().value_or(Rect{}); }
     void draw(Painter& painter, const DrawState& state) override;
     void handleTouch(Touch& touch);
     void drag(Touch& touch);

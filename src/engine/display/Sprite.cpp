@@ -77,8 +77,10 @@ void Sprite::flatten() {
     m_flattened = std::make_unique<Flattened>();
 }
 
+// A sprite takes its children's bounds before it caches anything. So where one has no bounds, none above it
+// has a cache left either, and the many things that move in one frame share a single walk to the top.
 void Sprite::childrenChanged() {
-    for (Sprite* sprite = this; sprite; sprite = sprite->parent()) {
+    for (Sprite* sprite = this; sprite && sprite->m_bounds; sprite = sprite->parent()) {
         sprite->m_bounds.reset();
         if (sprite->m_flattened)
             *sprite->m_flattened = {};
@@ -86,15 +88,18 @@ void Sprite::childrenChanged() {
 }
 
 Rect Sprite::localBounds() const {
-    if (m_bounds)
-        return *m_bounds;
+    if (!m_bounds)
+        m_bounds = boundsOfChildren();
+    return boundsAround(*m_bounds);
+}
 
+Rect Sprite::boundsOfChildren() const {
     std::optional<Rect> all;
     for (const auto& child : m_children)
         if (const Rect box = child->bounds(); box.width > 0 || box.height > 0)
             all = all ? all->united(box) : box;
     const Rect bounds = all.value_or(Rect{});
-    return m_bounds.emplace(m_clipRect ? bounds.intersection(*m_clipRect) : bounds);
+    return m_clipRect ? bounds.intersection(*m_clipRect) : bounds;
 }
 
 DisplayObject* Sprite::hitTest(Point point) {

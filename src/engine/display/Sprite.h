@@ -55,10 +55,12 @@ public:
     // or the sprite moves, so this is worth it for what mostly stands still, and never shows a stale picture.
     void flatten();
 
-    Rect localBounds() const override;
+    Rect localBounds() const final;
     DisplayObject* hitTest(Point point) override;
 
 protected:
+    // For a sprite whose bounds are not simply those of its children.
+    virtual Rect boundsAround(const Rect& children) const { return children; }
     void draw(Painter& painter, const DrawState& state) override;
 
 private:
@@ -68,6 +70,7 @@ private:
     void insert(Owned<DisplayObject> child, int index);
     Owned<DisplayObject> extract(const DisplayObject& child);
     void childrenChanged();
+    Rect boundsOfChildren() const;
     void drawChildren(Painter& painter, DrawState state);
     // For a walk that runs the children's own code, which may change the list.
     std::vector<DisplayObject*> childrenNow() const;
