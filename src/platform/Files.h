@@ -1,5 +1,5 @@
 // The app's package, which is only read, and its data folder, where saves live. Every failure is a
-// std::runtime_error that names the file.
+// std::runtime_error that names the file. All of it may be used on any thread.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    // By a path such as "assets/fonts/Bold.ttf". On any thread.
+    // By a path such as "assets/fonts/Bold.ttf".
     virtual std::string readPackaged(std::string_view path) const = 0;
 
     virtual bool hasSaved(std::string_view name) const = 0;

@@ -92,8 +92,8 @@ void DailyRewardOverlay::collect() {
     ZumbaryFlurry::dailyRewardFromPurchase(currentGiftNumber);
     // Every player has the Daily Coin Bonus, whose flat reward takes the place of the streak's.
     ZumbaryPlayer::RetInstance().UpdateCoins(Constants::DAILY_REWARD_INFO.back().coins);
-    // The day is on disk by now, and must not wait there without its coins.
-    ZumbaryPlayer::RetInstance().saveNow();
+    // The day is on its way to the disk, and must not wait there without its coins.
+    ZumbaryPlayer::RetInstance().saveInBackground();
     delayedCall(*this, NEW_BALANCE_DELAY, [this] { UpdateCoins(); });
     delayedCall(*this, BANNER_DELAY, [this] { clearScreen(); });
 }

@@ -1,6 +1,8 @@
-// The real executable is killed in the middle of a save, or finds its disk full. It is run under ptrace, which stops
-// it at each system call, so that every step of the save is hit for certain. For a longer run, use --gtest_repeat.
+// The real executable is killed in the middle of a save, or finds its disk full. The thread that writes is run under
+// ptrace, which stops it at each system call, so that every step of the save is hit for certain. For a longer run, use
+// --gtest_repeat.
 #include "desktop/system/DiskFiles.h"
+#include "desktop/system/Worker.h"
 #include "flow/FlowFixture.h"
 
 #include <sys/ptrace.h>
@@ -8,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace zumbary {
 namespace {
@@ -47,7 +50,9 @@ protected:
                   nullptr);
             _exit(127);
         }
+        m_traced = m_child;
         ASSERT_TRUE(awaitStop());
+        ASSERT_NO_FATAL_FAILURE(passToWorker());
         const fs::path draft = dataFolder().path() / (SAVE + ".new");
         for (std::error_code missing; fs::file_size(draft, missing) != 0;)
             ASSERT_TRUE(nextStop()) << "the game ended before it saved";
@@ -55,29 +60,52 @@ protected:
         ASSERT_EQ(prlimit(m_child, RLIMIT_FSIZE, &room, nullptr), 0);
     }
 
-    // The game stops on its way into each system call and on its way out.
-    bool nextStop() { return ptrace(PTRACE_SYSCALL, m_child, nullptr, nullptr) == 0 && awaitStop(); }
+    // The thread stops on its way into each system call and on its way out.
+    bool nextStop() { return ptrace(PTRACE_SYSCALL, m_traced, nullptr, nullptr) == 0 && awaitStop(); }
 
     void killGame() {
         kill(m_child, SIGKILL);
         awaitStop();
+        waitpid(m_child, nullptr, 0);
     }
 
     // Lets it go, closes it, and tells whether it ended well.
     bool quitGame() {
-        ptrace(PTRACE_DETACH, m_child, nullptr, nullptr);
+        ptrace(PTRACE_DETACH, m_traced, nullptr, nullptr);
         kill(m_child, SIGTERM);
         int status = 0;
         return waitpid(m_child, &status, 0) == m_child && status == 0;
     }
 
 private:
+    // The game's first thread is held until the worker is, so that no save slips by.
+    void passToWorker() {
+        pid_t worker = 0;
+        while ((worker = findWorker()) == 0)
+            ASSERT_TRUE(nextStop()) << "the game ended before it had a worker";
+        ASSERT_EQ(ptrace(PTRACE_ATTACH, worker, nullptr, nullptr), 0);
+        m_traced = worker;
+        ASSERT_TRUE(awaitStop());
+        ptrace(PTRACE_DETACH, m_child, nullptr, nullptr);
+    }
+
+    pid_t findWorker() const {
+        for (const fs::directory_entry& thread : fs::directory_iterator("/proc/" + std::to_string(m_child) + "/task")) {
+            std::string name; // Stays empty for a thread that has just ended.
+            std::ifstream(thread.path() / "comm") >> name;
+            if (name == Worker::THREAD_NAME)
+                return std::stoi(thread.path().filename());
+        }
+        return 0;
+    }
+
     bool awaitStop() const {
         int status = 0;
-        return waitpid(m_child, &status, 0) == m_child && WIFSTOPPED(status);
+        return waitpid(m_traced, &status, __WALL) == m_traced && WIFSTOPPED(status);
     }
 
     pid_t m_child = 0;
+    pid_t m_traced = 0;
 };
 
 TEST_F(SurvivalTest, AKillAfterAnyStepOfASaveLosesNothing) {

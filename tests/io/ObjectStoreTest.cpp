@@ -59,6 +59,27 @@ TEST_F(ObjectStoreTest, AFullDiskLeavesTheSaveAsItWas) {
     EXPECT_EQ(load()["coins"], 4);
 }
 
+TEST_F(ObjectStoreTest, ABackgroundFlushWritesWhatWasThereAndNeverUndoesALaterOne) {
+    ObjectStore store(platform(), "save");
+    store.data()["coins"] = 1;
+    store.flushInBackground();
+    store.data()["coins"] = 2;
+    step();
+    EXPECT_EQ(load()["coins"], 1);
+
+    store.flushInBackground();
+    store.data()["coins"] = 3;
+    ASSERT_TRUE(store.flush());
+    step();
+    EXPECT_EQ(load()["coins"], 3);
+
+    fs::create_symlink("/dev/full", file("save.json.new"));
+    store.flushInBackground();
+    step();
+    EXPECT_EQ(platform().logLines().size(), 1);
+    EXPECT_EQ(load()["coins"], 3);
+}
+
 TEST_F(ObjectStoreTest, AKillAtAnyStepOfAFlushLeavesTheLastSave) {
     save(1);
     save(2);

@@ -35,7 +35,11 @@ protected:
     }
 
     static ZumbaryPlayer& player() { return ZumbaryPlayer::RetInstance(); }
-    Json saved() const { return Json::parse(dataFolder().read(SAVE)); }
+    // Once the writes that have been begun are done. No time passes.
+    Json saved() {
+        platform().poll();
+        return Json::parse(dataFolder().read(SAVE));
+    }
 
     static std::vector<std::string> queuedKinds() {
         std::vector<std::string> kinds;
@@ -45,7 +49,7 @@ protected:
     }
 
     // The queued records of a kind, as the save holds them.
-    Json queued(std::string_view kind) const {
+    Json queued(std::string_view kind) {
         player().saveNow();
         const Json save = saved();
         Json records = Json::array();

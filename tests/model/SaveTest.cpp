@@ -5,7 +5,7 @@ namespace {
 
 class SaveTest : public ModelFixture {
 protected:
-    int savedCoins() const { return saved()["m_PlayerSaveData"]["iCoins"]; }
+    int savedCoins() { return saved()["m_PlayerSaveData"]["iCoins"]; }
 
     // The save of a player with 77 coins, who has quit.
     Json aSave() {
@@ -108,6 +108,7 @@ TEST_F(SaveTest, LeavingBeforeTheLoadLeavesTheSaveAlone) {
 
 TEST_F(SaveTest, AFailedWriteIsMadeGoodByTheNext) {
     start();
+    step();
     const auto obstacle = dataFolder().path() / (std::string(SAVE) + ".new");
     std::filesystem::create_directory(obstacle);
     player().UpdateCoins(5);

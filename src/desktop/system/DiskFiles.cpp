@@ -65,8 +65,7 @@ void DiskFiles::writeSaved(std::string_view name, std::string_view bytes) {
         fail("write", path);
 }
 
-// The folder is not synced, which would hold the frame up for longer: a rename that a power cut
-// undoes leaves the older file, whole.
+// The folder is not synced: a rename that a power cut undoes leaves the older file, whole.
 void DiskFiles::renameSaved(std::string_view from, std::string_view to) {
     const fs::path path = m_data / from;
     if (std::rename(path.c_str(), (m_data / to).c_str()) != 0)

@@ -1,8 +1,13 @@
 #include "desktop/system/Worker.h"
 
 #include <SDL_thread.h>
+#include <pthread.h>
 
 namespace zumbary {
+
+Worker::Worker() {
+    pthread_setname_np(m_thread.native_handle(), THREAD_NAME);
+}
 
 void Worker::add(std::function<void()> work, std::function<void()> done) {
     const std::lock_guard lock(m_mutex);

@@ -12,6 +12,11 @@ namespace zumbary {
 
 class Worker final {
 public:
+    // As debuggers and profilers show it.
+    static constexpr const char* THREAD_NAME = "zumbary-worker";
+
+    Worker();
+
     void add(std::function<void()> work, std::function<void()> done);
     // Calls `done` for the jobs that are finished.
     void poll();

@@ -28,11 +28,18 @@ public:
     nlohmann::json& data() { return *m_data; }
     const nlohmann::json& data() const { return *m_data; }
     // Starts again without any key. The files are moved aside, so no later flush overwrites them.
+    // Only before the first flush.
     void setAside();
     // False if it could not be written: the disk is then as it was, and the reason is logged.
     bool flush();
+    // Writes the object as it is now, but away from the frame, which a disk may hold up for long. A failure
+    // is logged. Only `flush` is sure to be done when the game ends, and no earlier write ever undoes it.
+    void flushInBackground();
 
 private:
+    class Writer;
+
+    std::string text() const;
     bool read(const std::string& file, const Check& isIntact);
     void moveAside(const std::string& file);
 
@@ -40,6 +47,8 @@ private:
     std::string m_current;
     std::string m_previous;
     std::unique_ptr<nlohmann::json> m_data;
+    std::shared_ptr<Writer> m_writer; // Shared with the writes that are under way.
+    long m_flushes = 0;
 };
 
 } // namespace zumbary

@@ -65,12 +65,20 @@ void ZumbaryPlayer::SaveGameData() {
         m_throttle.request();
 }
 
+void ZumbaryPlayer::saveInBackground() {
+    if (m_bLoadingComplete)
+        filledStore().flushInBackground();
+}
+
 void ZumbaryPlayer::saveNow() {
-    if (!m_bLoadingComplete)
-        return;
+    if (m_bLoadingComplete)
+        filledStore().flush();
+}
+
+// The store logs a failed flush. Every save writes everything, so the next one makes it good.
+ObjectStore& ZumbaryPlayer::filledStore() {
     m_store->data() = SaveFormat::write(*this);
-    // The store logs a failure. Every save writes everything, so the next one makes it good.
-    m_store->flush();
+    return *m_store;
 }
 
 void ZumbaryPlayer::InitLevelData() {

@@ -28,10 +28,12 @@ public:
     // Reads the save, or begins a new profile, and queues the start-up queries. Only once in a run.
     void LoadGameData();
     bool bLoadingComplete() const { return m_bLoadingComplete; }
-    // Writes at once, or merges the request into a write at most 2 s away. Before the load, both
-    // do nothing.
+    // Begins a write at once, or merges the request into one at most 2 s away. Before the load, all
+    // three do nothing.
     void SaveGameData();
-    // Writes at once: for when the app is deactivated and may never come back.
+    // Begins a write at once, however recent the last one is.
+    void saveInBackground();
+    // Returns when it is written: for when the app is deactivated and may never come back.
     void saveNow();
 
     PlayerSaveData& GetPlayerSaveData() { return m_PlayerSaveData; }
@@ -135,6 +137,7 @@ public:
 private:
     // False when there is no player to return to.
     bool readSave();
+    ObjectStore& filledStore();
     void beginNewProfile();
     void resumeProfile();
     LevelSaveData* findLevel(std::string_view island, int index);
@@ -143,7 +146,7 @@ private:
     void giveCoinsTo(const std::vector<std::string>& friends);
 
     std::unique_ptr<ObjectStore> m_store;
-    SaveThrottle m_throttle{[this] { saveNow(); }};
+    SaveThrottle m_throttle{[this] { saveInBackground(); }};
     bool m_bLoadingComplete = false;
     bool m_bIslandLockedCeremony = false;
     std::vector<GiftDetails> paCurrentGifts;
