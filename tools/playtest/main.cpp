@@ -1,4 +1,5 @@
 #include "desktop/CommandLine.h"
+#include "playtest/bench/BenchCommand.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Script.h"
@@ -67,5 +68,6 @@ int main(int argc, char** argv) {
     zumbary::addCampaignCommand(command, options);
     zumbary::addMonkeyCommand(command, options);
     zumbary::addLevelsCommand(command);
+    zumbary::addBenchCommand(command);
     return zumbary::runCommand(command, argc, argv);
 }
