@@ -16,6 +16,9 @@ void benchFrames();
 // The game's executable, watched from outside.
 void benchProgram();
 
+// The starting grid of a level whose first rows are full. It is the same every time.
+std::vector<int> randomFlowers(int rows, int colours);
+
 // CLOCK_MONOTONIC gives real time; CLOCK_THREAD_CPUTIME_ID leaves out waiting, also for a busy machine.
 inline double millisecondsOn(clockid_t clock) {
     timespec time{};

@@ -1,6 +1,5 @@
 #include "app/MenuController.h"
 #include "catalogue/Constants.h"
-#include "model/board/Board.h"
 #include "model/levels/LevelData.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "playtest/bench/Bench.h"
@@ -9,8 +8,6 @@
 #include "playtest/driver/LevelPlayer.h"
 #include "playtest/driver/Playtest.h"
 #include "ui/Requests.h"
-
-#include <ranges>
 
 namespace zumbary {
 
@@ -25,7 +22,7 @@ constexpr double SWIPE_TIME = 0.4;
 constexpr double COASTING_TIME = 0.5;
 constexpr double RESULTS_TIME = 6;
 
-constexpr int SHOTS_AT_FULL_BOARD = 6;
+constexpr int LEVEL = 110; // Soon won, with a great many flowers falling at once.
 constexpr Point SEA{20, 150};
 
 struct NamedDialog {
@@ -53,12 +50,10 @@ void finishEveryLevel(ZumbaryPlayer& player) {
     player.SetActiveIsland(ISLAND_DATA[4].name);
 }
 
-int levelWithMostOnScreen() {
-    return std::ranges::max(std::views::iota(0, NUM_LEVELS), {}, [](int id) {
-        Board board(*LevelData::RetInstance().GetLevelData(id));
-        const auto cells = std::views::iota(cellAt(board.scrollToStart(), 0), GRID_NUM_CELLS);
-        return std::ranges::count_if(cells, [&](int cell) { return board.isOccupied(cell); });
-    });
+// Fuller than any level begins, and of so many colours that few shots clear anything.
+ZumbaryLevel fullBoard() {
+    constexpr int ROWS = 12;
+    return {.StartingGrid = randomFlowers(ROWS, NUM_FLOWER_TYPES)};
 }
 
 template <auto field>
@@ -87,7 +82,8 @@ public:
             m_game.locate(Target::named("awardsButton"));
         });
         visitMap();
-        visitLevel();
+        playLevel();
+        playFullBoard();
         printWorst("all", m_frames);
         printFigure("all_draw_calls", worst<&Frame::drawCalls>(m_frames));
     }
@@ -112,26 +108,40 @@ private:
         scene("map_far", [this] { swipeToAndFro({650, 150}, {120, 150}); });
     }
 
-    void visitLevel() {
-        LevelData::RetInstance().setActiveLevel(levelWithMostOnScreen());
-        requestMenu(controller(), MENU_GAME);
-        LevelPlayer player(m_game);
+    void playLevel() {
+        LevelPlayer player = enterLevel();
         stretch("level_start", [&] { player.waitForTurn(); });
-        scene("board", [&] {
-            for (int shot = 0; shot < SHOTS_AT_FULL_BOARD && player.waitForTurn(); ++shot)
-                player.takeTurn();
-        });
         stretch("pause", [this] { openBy("PauseButton"); });
         closeDialog();
         stretch("level_shop", [this] { openBy("PowerUp1"); });
         closeDialog();
-        stretch("level_rest", [&] { player.playLevel(); });
+        stretch("level", [&] { player.playLevel(); });
         stretch("results", [this] {
             waitForDialog(true);
             if (!newlyAchieved.empty())
                 m_game.tap(Target::named("CloseButton"));
             m_game.wait(RESULTS_TIME);
         });
+        m_game.tap(Target::text(TextLibrary::BUTTON_TITLE_RETURNTOMAP));
+        m_game.locate(Target::named("awardsButton"));
+    }
+
+    void playFullBoard() {
+        const_cast<ZumbaryLevel&>(*LevelData::RetInstance().GetLevelData(LEVEL)) = fullBoard();
+        LevelPlayer player = enterLevel();
+        player.waitForTurn();
+        scene("board", [&] {
+            for (const double degrees : {-60, 60, -40, 40, -20, 20}) {
+                player.shoot(radians(degrees));
+                player.waitForTurn();
+            }
+        });
+    }
+
+    LevelPlayer enterLevel() {
+        LevelData::RetInstance().setActiveLevel(LEVEL);
+        requestMenu(controller(), MENU_GAME);
+        return LevelPlayer(m_game);
     }
 
     // Reports only its worst frame.

@@ -11,11 +11,7 @@ constexpr int ROUNDS = 200;
 
 // Every cell but those of the last row holds a flower; a flower of each colour lands in each of those.
 double microsecondsPerLanding(int colours) {
-    Random random(1);
-    ZumbaryLevel level;
-    for (int cell = 0; cell < cellAt(FREE_ROW, 0); ++cell)
-        level.StartingGrid.push_back(random.below(colours));
-    const Board full(level);
+    const Board full(ZumbaryLevel{.StartingGrid = randomFlowers(FREE_ROW, colours)});
 
     int landings = 0;
     const double start = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
@@ -29,6 +25,13 @@ double microsecondsPerLanding(int colours) {
 }
 
 } // namespace
+
+std::vector<int> randomFlowers(int rows, int colours) {
+    Random random(1);
+    std::vector<int> grid(cellAt(rows, 0));
+    std::ranges::generate(grid, [&] { return random.below(colours); });
+    return grid;
+}
 
 void benchRules() {
     printFigure("landing_us", microsecondsPerLanding(4));

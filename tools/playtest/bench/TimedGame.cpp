@@ -8,27 +8,27 @@ namespace zumbary {
 
 namespace {
 
-// Passes a picture on, and can draw it again for as long as the stage is left alone.
+// Holds a picture back, and can then show it any number of times, for as long as the stage is left alone.
 class RepeatingGpu final : public Gpu {
 public:
-    explicit RepeatingGpu(Gpu& gpu) : m_gpu(gpu) {}
+    explicit RepeatingGpu(SdlGpu& gpu) : m_gpu(gpu) {}
 
     std::shared_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override { return m_gpu.createTexture(bitmap); }
     std::shared_ptr<GpuTexture> createTarget(int width, int height) override {
         return m_gpu.createTarget(width, height);
     }
     double pixelScale() const override { return m_gpu.pixelScale(); }
-    void begin(GpuTexture* target) override { m_gpu.begin(target); }
+    void begin(GpuTexture*) override { m_calls.clear(); }
     void draw(GpuTexture* texture, Blend blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override {
         m_calls.push_back({texture, blend, vertices, indices});
-        m_gpu.draw(texture, blend, vertices, indices);
     }
 
-    void repeat() {
+    void show() {
         m_gpu.begin(nullptr);
         for (const Call& call : m_calls)
             m_gpu.draw(call.texture, call.blend, call.vertices, call.indices);
+        m_gpu.present();
     }
 
 private:
@@ -39,7 +39,7 @@ private:
         std::span<const int> indices;
     };
 
-    Gpu& m_gpu;
+    SdlGpu& m_gpu;
     std::vector<Call> m_calls;
 };
 
@@ -56,21 +56,16 @@ TimedGame::TimedGame(const GameOptions& options) : m_platform(options), m_app(m_
 }
 
 void TimedGame::step() {
-    SdlGpu& screen = m_platform.gpu();
-    RepeatingGpu gpu(screen);
+    RepeatingGpu gpu(m_platform.gpu());
     timeOwnWork([&] {
         engine().advance(HeadlessPlatform::FRAME_SECONDS);
         stage().paint(gpu);
     });
     Frame frame = std::exchange(m_frame, {});
-    frame.whole = frame.ownWorkWall + millisecondsFor(CLOCK_MONOTONIC, [&] { screen.present(); });
+    frame.whole = frame.ownWorkWall + millisecondsFor(CLOCK_MONOTONIC, [&] { gpu.show(); });
     frame.drawCalls = stage().drawCalls();
-    if (m_comparing) {
-        frame.direct = millisecondsFor(CLOCK_MONOTONIC, [&] {
-            gpu.repeat();
-            screen.present();
-        });
-    }
+    if (m_comparing)
+        frame.direct = millisecondsFor(CLOCK_MONOTONIC, [&] { gpu.show(); });
     if (!LoadingBanner::get().visible())
         m_frames.push_back(frame);
 }

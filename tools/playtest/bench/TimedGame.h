@@ -10,8 +10,8 @@ namespace zumbary {
 
 class TimedGame final : public Driver {
 public:
-    // In milliseconds. The game's own work is all but the showing of the picture: input, tweens, the tree,
-    // batching, and also SDL's queueing of the batches and the making of textures.
+    // In milliseconds. The game's own work is input, tweens, the tree and batching, and the making of any
+    // textures: all but handing the batches to SDL and showing them.
     struct Frame {
         double ownWork = 0;     // Of the app's thread on the processor.
         double ownWorkWall = 0; // Real time, so with any wait for the disk, or for a busy machine.
