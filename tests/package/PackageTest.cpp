@@ -41,6 +41,7 @@ struct Site {
 
 std::vector<std::string> frames(int count) {
     std::vector<std::string> endings;
+    endings.reserve(count);
     for (int frame = 0; frame < count; ++frame)
         endings.push_back("0" + std::to_string(frame));
     return endings;
