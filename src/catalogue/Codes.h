@@ -61,6 +61,10 @@ inline constexpr int TUTORIAL_STAGE_02_LEVEL = 2;
 inline constexpr int TUTORIAL_STAGE_03_LEVEL = 3;
 inline constexpr int TUTORIAL_COMPLETED = 4;
 
+constexpr bool isTutorialLevel(int stage) {
+    return stage == TUTORIAL_STAGE_02_LEVEL || stage == TUTORIAL_STAGE_03_LEVEL;
+}
+
 inline constexpr int PAUSE_DELEGATE_CONTINUE = 0;
 inline constexpr int PAUSE_DELEGATE_RESTART = 1;
 

@@ -89,6 +89,10 @@ inline constexpr std::array<ShopItem, 9> SHOP_POWERUPS{{
      .cost = 350},
 }};
 
+// What the second tutorial level has the player buy.
+inline constexpr const ShopItem& TUTORIAL_OFFER = SHOP_POWERUPS[2];
+static_assert(TUTORIAL_OFFER.type == POWERUP_SUPERHONEYBOMB && TUTORIAL_OFFER.count == 1);
+
 inline constexpr std::array<ShopItem, 3> SHOP_EXTRATIME{{
     {.name = TextLibrary::EXTRATIME_TITLE_01,
      .desc = TextLibrary::EXTRATIME_DESCRIPTION,

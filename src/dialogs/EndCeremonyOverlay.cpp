@@ -59,7 +59,7 @@ constexpr double MOVE_TIME = 0.5;
 constexpr double STAMP_TIME = 0.25;
 
 bool inFirstLevelTutorial() {
-    return ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_02_LEVEL;
+    return ZumbaryPlayer::RetInstance().tutorialStage() == TUTORIAL_STAGE_02_LEVEL;
 }
 
 bool isComplete(const IslandInfo& island) {
@@ -111,7 +111,7 @@ void EndCeremonyOverlay::_buildOverlay(std::string_view) {
     // The tutorial is about the honey, and would wait for ever without it.
     if (inTutorial && m_honey)
         addTutorial();
-    after(START_DELAY, m_won ? &EndCeremonyOverlay::countScore : &EndCeremonyOverlay::showLeaderboard);
+    m_ceremony.then(START_DELAY, m_won ? &EndCeremonyOverlay::countScore : &EndCeremonyOverlay::showLeaderboard);
 }
 
 void EndCeremonyOverlay::addAwards() {
@@ -192,53 +192,51 @@ void EndCeremonyOverlay::addTutorial() {
     m_nextButton->setEnabled(false);
     const auto finished = [this] {
         m_nextButton->setEnabled(true);
-        after(MOVE_TIME, &EndCeremonyOverlay::clearHoney);
+        m_ceremony.then(MOVE_TIME, &EndCeremonyOverlay::clearHoney);
     };
     m_tutorial = &add<ResultsTutorial>(ResultsTutorial::Cues{[this] { pourHoney(); }, finished});
     m_tutorial->setPosition(m_rudu->position() + scaled(TUTORIAL_BUBBLE_OFFSET));
     m_tutorial->setScale(TUTORIAL_BUBBLE_SCALE);
     addTouchListener(*this, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && !touch.cancelled)
+        if (touch.lifted())
             m_tutorial->hurry();
     });
 }
 
 void EndCeremonyOverlay::countScore() {
     tween(*m_scoreLabel, MOVE_TIME, Ease::BackOut).scale(1.25);
-    tween(*this, COUNT_TIME, Ease::Linear).value(m_iDisplayedScore, m_score).onUpdate([this] {
-        m_scoreLabel->setText(HUD_SCORE + std::to_string(static_cast<int>(m_iDisplayedScore)));
-    });
+    m_iDisplayedScore.moveTo(m_score, COUNT_TIME);
     if (SpecialDelegate)
         SpecialDelegate(GameScore::CEREMONY_SCORE, COUNT_TIME);
-    after(COUNT_TIME, &EndCeremonyOverlay::settleScore);
+    m_ceremony.then(COUNT_TIME, &EndCeremonyOverlay::settleScore);
 }
 
 void EndCeremonyOverlay::settleScore() {
     tween(*m_scoreLabel, MOVE_TIME, Ease::SineOut).scale(1);
-    after(1, &EndCeremonyOverlay::stampHighScore);
+    m_ceremony.then(1, &EndCeremonyOverlay::stampHighScore);
 }
 
 void EndCeremonyOverlay::stampHighScore() {
     if (m_bShowHighScoreBadge)
         stamp(*m_highScoreBadge, "HighScore");
-    after(0.7, &EndCeremonyOverlay::awardMedal);
+    m_ceremony.then(0.7, &EndCeremonyOverlay::awardMedal);
 }
 
 void EndCeremonyOverlay::awardMedal() {
     stamp(*m_medal, "RankAppear");
-    after(1, &EndCeremonyOverlay::moveMedalAside);
+    m_ceremony.then(1, &EndCeremonyOverlay::moveMedalAside);
 }
 
 void EndCeremonyOverlay::moveMedalAside() {
     tween(*m_medal, MOVE_TIME, Ease::BackOut)
         .position(framePoint(MEDAL_ASIDE_X, SCORE_Y) + scaled(0, BADGE_DROP))
         .scale(MEDAL_ASIDE_WIDTH * overlayWidth / m_medal->localBounds().width);
-    after(1, m_honey ? &EndCeremonyOverlay::bringJar : &EndCeremonyOverlay::showLeaderboard);
+    m_ceremony.then(1, m_honey ? &EndCeremonyOverlay::bringJar : &EndCeremonyOverlay::showLeaderboard);
 }
 
 void EndCeremonyOverlay::bringJar() {
     m_honey->dropInJar();
-    after(0.1, &EndCeremonyOverlay::bringMeter);
+    m_ceremony.then(0.1, &EndCeremonyOverlay::bringMeter);
 }
 
 void EndCeremonyOverlay::bringMeter() {
@@ -248,7 +246,7 @@ void EndCeremonyOverlay::bringMeter() {
         return;
     }
     m_rudu->say(LEVEL_COMPLETED_POPUP_01);
-    after(1, &EndCeremonyOverlay::pourHoney);
+    m_ceremony.then(1, &EndCeremonyOverlay::pourHoney);
 }
 
 void EndCeremonyOverlay::pourHoney() {
@@ -265,7 +263,7 @@ void EndCeremonyOverlay::pourHoney() {
 
 void EndCeremonyOverlay::clearHoney() {
     m_honey->fadeOut();
-    after(1, &EndCeremonyOverlay::showLeaderboard);
+    m_ceremony.then(1, &EndCeremonyOverlay::showLeaderboard);
 }
 
 void EndCeremonyOverlay::showLeaderboard() {
@@ -281,8 +279,8 @@ void EndCeremonyOverlay::showLeaderboard() {
     }
 }
 
-void EndCeremonyOverlay::after(double seconds, void (EndCeremonyOverlay::*step)()) {
-    delayedCall(*this, seconds, [this, step] { (this->*step)(); });
+void EndCeremonyOverlay::showScore(double score) {
+    m_scoreLabel->setText(HUD_SCORE + std::to_string(static_cast<int>(score)));
 }
 
 void EndCeremonyOverlay::next() {

@@ -5,6 +5,8 @@
 
 #include "dialogs/Overlay.h"
 #include "dialogs/ShareButtons.h"
+#include "ui/Gauge.h"
+#include "ui/Steps.h"
 
 namespace zumbary {
 
@@ -39,8 +41,8 @@ private:
     void pourHoney();
     void clearHoney();
     void showLeaderboard();
-    void after(double seconds, void (EndCeremonyOverlay::*step)());
 
+    void showScore(double score);
     void next();
     // Whether the level after this one may be played straight away.
     bool roadGoesOn() const;
@@ -53,7 +55,8 @@ private:
     bool m_won = false;
     int m_score = 0;
 
-    double m_iDisplayedScore = 0;
+    Steps<EndCeremonyOverlay> m_ceremony{*this};
+    Gauge m_iDisplayedScore{*this, [this](double score) { showScore(score); }};
     bool m_bShowHighScoreBadge = false;
 
     RuduRemark* m_rudu = nullptr;

@@ -57,9 +57,9 @@ void GiftOverlay::_buildOverlay(std::string_view ref) {
     if (items.empty())
         addText(*this, frameBox(0.8, NO_MESSAGES_Y, 0.15), TextLibrary::GIFT_OVERLAY_NOMESSAGES, whiteText(72));
     if (!player.getCurrentGifts().empty()) {
-        Button& button = addButton(TextLibrary::GIFT_OVERLAY_ACCEPTALL, {}, [this] { acceptAll(); });
-        button.setScale(ACCEPT_ALL_SCALE);
-        placeAt(button, framePoint(1, 1) - scaled(ACCEPT_ALL_MARGIN), 1, 1);
+        Button& acceptButton = addButton(TextLibrary::GIFT_OVERLAY_ACCEPTALL, {}, [this] { acceptAll(); });
+        acceptButton.setScale(ACCEPT_ALL_SCALE);
+        placeAt(acceptButton, framePoint(1, 1) - scaled(ACCEPT_ALL_MARGIN), 1, 1);
     }
 }
 
@@ -117,7 +117,7 @@ void GiftOverlay::stackItems() {
         placeAt(*item, {giftScroll->width() / 2, top}, 0.5, 0);
         top += std::floor(item->height() + scaled(ITEM_GAP));
     }
-    giftScroll->setScrollPosition(std::min(giftScroll->scrollPosition(), giftScroll->maxScrollPosition()));
+    giftScroll->keepInRange();
     if (items.empty()) {
         addSunburst(*this, framePoint(0.5, LONE_RUDU_Y), RAYS_WIDTH);
         addCentred(*this, popupTexture("RuduDozing"), framePoint(0.5, LONE_RUDU_Y));

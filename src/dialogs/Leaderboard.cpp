@@ -75,13 +75,12 @@ void Leaderboard::Init(bool loggedIn) {
                           &add<ScrollContainer>(rows.width, rows.height)};
         m_pages[board].rows->setPosition(rows.x, rows.y);
     }
-    switchTo(LEADERBOARD_FRIENDS);
+    switchToFriends();
 
     for (const auto& [picture, side] : {std::pair("leftarrow", -1), std::pair("rightarrow", 1)}) {
         Button& arrow = addPictureButton(*this, picture, scaled(TAB_CENTRE + Point{side * ARROW_DISTANCE, 0}));
-        Overlay::onPress(arrow, [this] {
-            switchTo(m_iActiveLeaderBoard == LEADERBOARD_FRIENDS ? LEADERBOARD_GLOBAL : LEADERBOARD_FRIENDS);
-        });
+        Overlay::onPress(
+            arrow, [this] { m_iActiveLeaderBoard == LEADERBOARD_FRIENDS ? switchToGlobal() : switchToFriends(); });
     }
 
     m_offlineMessage =
@@ -123,7 +122,7 @@ void Leaderboard::fill(int board, const LeaderboardList& list, const std::string
     int index = 0;
     for (const auto& [rank, entry] : list)
         addRow(rows.content(), index++, rank, entry, entry.name == ownName ? GOLD : WHITE);
-    rows.setScrollPosition(std::min(rows.scrollPosition(), rows.maxScrollPosition()));
+    rows.keepInRange();
 }
 
 } // namespace zumbary

@@ -38,6 +38,8 @@ private:
         ScrollContainer* rows = nullptr;
     };
 
+    void switchToFriends() { switchTo(LEADERBOARD_FRIENDS); }
+    void switchToGlobal() { switchTo(LEADERBOARD_GLOBAL); }
     void switchTo(int board);
     void fill(int board, const LeaderboardList& list, const std::string& ownName);
 

@@ -46,10 +46,6 @@ const ShopItem& singleOffer(int kind) {
     return *std::ranges::find(SHOP_POWERUPS, kind, &ShopItem::type);
 }
 
-int tutorialStage() {
-    return ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage;
-}
-
 } // namespace
 
 void LevelOverlay::_buildOverlay(std::string_view) {
@@ -124,7 +120,7 @@ void LevelOverlay::refreshElements() {
 void LevelOverlay::addPlayButton() {
     const Point centre = framePoint(0.5, PLAY_Y);
     const Button& button = addButton(TextLibrary::BUTTON_TITLE_PLAY, centre, [this] { play(); });
-    if (tutorialStage() <= TUTORIAL_STAGE_02_LEVEL)
+    if (ZumbaryPlayer::RetInstance().tutorialStage() <= TUTORIAL_STAGE_02_LEVEL)
         add<TutorialPointer>().ShowPointer(TutorialPointer::POINTER_DIRECTION_RIGHT, centre.x - button.width(),
                                            centre.y);
 }
@@ -143,8 +139,9 @@ void LevelOverlay::play() {
     // The game screen is built anew anyway, so a retrieved account needs no reload.
     ServerQuery::state().retrievedAccountDetails.reset();
     leaveFor(MENU_GAME);
-    while (tutorialStage() < TUTORIAL_STAGE_02_LEVEL)
-        ZumbaryPlayer::RetInstance().NextTutorialStage();
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    while (player.tutorialStage() < TUTORIAL_STAGE_02_LEVEL)
+        player.NextTutorialStage();
 }
 
 } // namespace zumbary

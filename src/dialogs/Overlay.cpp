@@ -20,12 +20,12 @@ constexpr double SHADE_ALPHA = 0.62;
 
 void addHoneycomb(Sprite& parent) {
     const Texture tile = ExternalAssets::hcTile();
-    Sprite& honeycomb = parent.add<Sprite>();
+    Sprite& hcImage = parent.add<Sprite>();
     for (int row = 0; row * tile.height() < Constants::realHeight; ++row)
         for (int column = 0; column * tile.width() < Constants::realWidth; ++column)
-            addPicture(honeycomb, tile, {column * tile.width(), row * tile.height()});
-    honeycomb.setOpaque(true);
-    honeycomb.flatten();
+            addPicture(hcImage, tile, {column * tile.width(), row * tile.height()});
+    hcImage.setOpaque(true);
+    hcImage.flatten();
 }
 
 } // namespace

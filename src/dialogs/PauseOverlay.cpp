@@ -33,8 +33,7 @@ void PauseOverlay::_buildOverlay(std::string_view ref) {
     replay.setX(replay.x() - BUTTON_SPREAD * replay.width());
     map.setX(map.x() + BUTTON_SPREAD * map.width());
 
-    const int stage = ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage;
-    map.setEnabled(stage != Constants::TUTORIAL_STAGE_02_LEVEL && stage != Constants::TUTORIAL_STAGE_03_LEVEL);
+    map.setEnabled(!Constants::isTutorialLevel(ZumbaryPlayer::RetInstance().tutorialStage()));
 }
 
 } // namespace zumbary

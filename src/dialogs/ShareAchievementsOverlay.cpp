@@ -21,7 +21,8 @@ constexpr double CONGRATS_OFFSET_Y = 0.1;
 constexpr double ACHIEVEMENT_SCALE_WIDTH = 0.2; // At most, in a row of three or more.
 constexpr double ROW_Y = 0.31;
 constexpr double PAIR_DISTANCE = 0.44;
-constexpr double SHARE_BUTTONS_DISTANCE = 0.2;
+constexpr double FACEBOOK_OFFSET_X = 0.4;
+constexpr double TWITTER_OFFSET_X = 0.6;
 constexpr double SHARE_BUTTONS_Y = 0.645;
 constexpr double RUDU_OFFSET_X = 0.75;
 constexpr double RUDU_OFFSET_Y = 0.675;
@@ -77,7 +78,7 @@ void ShareAchievementsOverlay::_buildOverlay(std::string_view ref) {
             getCongratsText(newAchievements().size()), whiteText(CONGRATS_TEXT_SIZE));
     addBadges();
 
-    ShareButtons& share = add<ShareButtons>(SHARE_BUTTONS_DISTANCE * overlayWidth, [] {
+    ShareButtons& share = add<ShareButtons>((TWITTER_OFFSET_X - FACEBOOK_OFFSET_X) * overlayWidth, [] {
         const std::string text = shareText();
         return ShareButtons::Texts{ACHIEVEMENT_OVERLAY_SHARE_TITLE, text, text};
     });
@@ -87,8 +88,7 @@ void ShareAchievementsOverlay::_buildOverlay(std::string_view ref) {
     rudu.setPosition(framePoint(RUDU_OFFSET_X, RUDU_OFFSET_Y));
     rudu.sayAtOnce(ACHIEVEMENT_POPUP_01);
 
-    if (ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage ==
-        Constants::TUTORIAL_STAGE_02_LEVEL) {
+    if (ZumbaryPlayer::RetInstance().tutorialStage() == Constants::TUTORIAL_STAGE_02_LEVEL) {
         const Rect closeButton = m_CloseBtn->bounds();
         add<TutorialPointer>().ShowPointer(TutorialPointer::POINTER_DIRECTION_UP, closeButton.centre().x,
                                            closeButton.bottom() + scaled(POINTER_DROP));

@@ -101,9 +101,7 @@ void GameController::LoadLevel() {
     currentLevelData = record ? *record : ZumbaryLevel{};
     m_resultsHandedOver = false;
 
-    PlayerSaveData& player = profile().GetPlayerSaveData();
-    player.iLastPlayedLevel = iActiveLevel;
-    player.sLastPlayedIsland = levels.sActiveIsland;
+    levels.noteAsLastPlayed();
     profile().InitLevelData();
     ZumbaryFlurry::levelStarted(iActiveLevel + 1);
 

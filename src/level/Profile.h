@@ -22,8 +22,4 @@ inline void award(DisplayObject& source, std::string_view achievement, int progr
     profile().SetAchievementProgress(&source, achievement, progress);
 }
 
-constexpr bool isTutorialLevel(int stage) {
-    return stage == Constants::TUTORIAL_STAGE_02_LEVEL || stage == Constants::TUTORIAL_STAGE_03_LEVEL;
-}
-
 } // namespace zumbary

@@ -102,7 +102,7 @@ Point sceneryOffset(std::string_view theme) {
 
 } // namespace
 
-Island::Island(const IslandInfo& info, bool unlocked, Sprite& waveLayer) : m_info(info), m_islandUnlocked(unlocked) {
+Island::Island(const IslandInfo& info, bool unlocked, Sprite& waveLayer) : m_info(info), islandUnlocked(unlocked) {
     setName(info.name);
     setPosition(scaled(info.x, info.y));
     delayedCall(*this, BUILD_DELAY, waveLayer.weak([this, &waveLayer] { build(waveLayer); }));
@@ -143,20 +143,19 @@ void Island::addLand() {
 }
 
 void Island::addSign() {
-    IslandTitle& sign = add<IslandTitle>(m_info.title);
-    m_sign = &sign;
-    sign.setPosition(scaled(TITLE_POSITION));
-    sign.setAlpha(m_islandUnlocked ? 1 : 0); // The name comes out as the clouds go.
+    titleDisplay = &add<IslandTitle>(m_info.title);
+    titleDisplay->setPosition(scaled(TITLE_POSITION));
+    titleDisplay->setAlpha(islandUnlocked ? 1 : 0); // The name comes out as the clouds go.
     const auto done = std::ranges::count_if(LEVEL_INDEXES, [this](int index) {
         return ZumbaryPlayer::RetInstance().GetLevelSaveData(m_info.levelId(index)).bCompleted;
     });
-    sign.setCompleteState(static_cast<int>(done), LEVELS_PER_ISLAND);
+    titleDisplay->setCompleteState(static_cast<int>(done), LEVELS_PER_ISLAND);
 }
 
 void Island::addClouds() {
     m_CloudContainer = &add<Sprite>();
     m_CloudContainer->setName("clouds");
-    if (m_islandUnlocked)
+    if (islandUnlocked)
         return;
     for (const auto& [centre, scale] : CLOUDS) {
         Image& cloud = addCentred(*m_CloudContainer, mapTexture("Cloud"), scaled(centre));
@@ -168,19 +167,19 @@ void Island::addClouds() {
 
 void Island::addLevelIcons() {
     removeLevelIcons();
-    m_levelIconsContainer = add<Sprite>();
-    m_friendIconsContainer = add<Sprite>();
-    m_friendIconsContainer->setVisible(false);
+    levelIconsContainer = add<Sprite>();
+    friendIconsContainer = add<Sprite>();
+    friendIconsContainer->setVisible(false);
 
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
     const auto ring = GetCirclePoints::getPointsAroundCircumference(
         RING_CENTRE.x, RING_CENTRE.y, RING_RADIUS, LEVELS_PER_ISLAND, RING_START_DEGREES, RING_ARC_DEGREES);
     for (const int index : LEVEL_INDEXES) {
         const Point place = scaled(ring[index].x, ring[index].y);
-        auto& medal = m_levelIconsContainer->add<IslandLevelMedal>(
+        auto& medal = levelIconsContainer->add<IslandLevelMedal>(
             m_info, index, Point{std::trunc(place.x), std::trunc(place.y)}, scaled(MEDAL_ORIGIN));
         if (player.isLinked())
-            medal.addFriends(*m_friendIconsContainer);
+            medal.addFriends(*friendIconsContainer);
         m_medals.push_back(&medal);
     }
     if (IsIslandGoldStandard())
@@ -192,21 +191,21 @@ void Island::addLevelIcons() {
 }
 
 void Island::removeLevelIcons() {
-    if (!m_levelIconsContainer)
+    if (!levelIconsContainer)
         return;
     m_medals.clear();
-    m_levelIconsContainer->dispose();
-    m_friendIconsContainer->dispose();
+    levelIconsContainer->dispose();
+    friendIconsContainer->dispose();
 }
 
 void Island::_showLevels() {
-    m_levelsShown = m_islandUnlocked;
-    if (!m_levelsShown || !m_levelIconsContainer)
+    m_levelsShown = islandUnlocked;
+    if (!m_levelsShown || !levelIconsContainer)
         return;
     for (const int index : LEVEL_INDEXES)
         m_medals[index]->_show(MEDAL_SHOW_TIME, (index + 1) * MEDAL_STAGGER);
-    m_friendIconsContainer->setVisible(true);
-    if (ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_01_MAP)
+    friendIconsContainer->setVisible(true);
+    if (ZumbaryPlayer::RetInstance().tutorialStage() == TUTORIAL_STAGE_01_MAP)
         m_pointerCall.start(POINTER_DELAY);
 }
 
@@ -214,8 +213,8 @@ void Island::_hideLevels() {
     m_levelsShown = false;
     for (IslandLevelMedal* medal : m_medals)
         medal->_hide(MEDAL_HIDE_TIME);
-    if (m_friendIconsContainer)
-        m_friendIconsContainer->setVisible(false);
+    if (friendIconsContainer)
+        friendIconsContainer->setVisible(false);
     m_pointerCall.cancel();
     if (m_pointer)
         m_pointer->dispose();
@@ -239,9 +238,9 @@ void Island::_unlock(double seconds) {
             .scaleY(BLOWN_CLOUD_SCALE)
             .rotation(radians(Engine::get().random().between(0, BLOWN_CLOUD_MAX_DEGREES)));
     }
-    tween(*m_sign, seconds, Ease::SineOut).alpha(1);
+    tween(*titleDisplay, seconds, Ease::SineOut).alpha(1);
     playSound("Unlock");
-    delayedCall(*this, seconds, [this] { m_islandUnlocked = true; });
+    delayedCall(*this, seconds, [this] { islandUnlocked = true; });
 }
 
 void Island::_unlockFirstLevel() {

@@ -10,6 +10,7 @@
 namespace zumbary {
 
 class IslandLevelMedal;
+class IslandTitle;
 class TutorialPointer;
 
 class Island final : public Sprite {
@@ -25,7 +26,7 @@ public:
     const IslandInfo& info() const { return m_info; }
     std::string_view GetIslandName() const { return m_info.name; }
     bool IsDLCIsland() const { return m_info.dlc; }
-    bool IsUnlocked() const { return m_islandUnlocked; }
+    bool IsUnlocked() const { return islandUnlocked; }
     bool IsIslandGoldStandard() const;
     // The land and the house or palace are what the player taps to zoom in.
     bool isTapTarget(const DisplayObject* object) const { return object && (object == m_land || object == m_house); }
@@ -48,14 +49,14 @@ private:
     void ShowTutorialPointer();
 
     const IslandInfo& m_info;
-    bool m_islandUnlocked;
+    bool islandUnlocked;
     bool m_levelsShown = false;
     DisplayObject* m_land = nullptr;
     DisplayObject* m_house = nullptr;
-    DisplayObject* m_sign = nullptr;
+    IslandTitle* titleDisplay = nullptr;
     Sprite* m_CloudContainer = nullptr;
-    Ref<Sprite> m_levelIconsContainer;
-    Ref<Sprite> m_friendIconsContainer;
+    Ref<Sprite> levelIconsContainer;
+    Ref<Sprite> friendIconsContainer;
     std::vector<IslandLevelMedal*> m_medals; // In level order.
     Ref<TutorialPointer> m_pointer;
     Timer m_pointerCall{*this, [this] { ShowTutorialPointer(); }};

@@ -50,8 +50,8 @@ IslandCompleteCeremony::IslandCompleteCeremony(const MapParts& map)
         m_nextTradeStep.start(MAP_SCROLL_SPEED);
 }
 
-void IslandCompleteCeremony::tradeHoneyStep() {
-    switch (m_step++) {
+void IslandCompleteCeremony::callIslandCompleteCeremony() {
+    switch (m_iIslandCompleteCeremonyStep++) {
     case 0: enterAndSay(m_RuduImage, MAP_ISLAND_COMPLETE_01, LINE_TIME); return m_nextTradeStep.start(2);
     case 1: leave(m_RuduImage); return m_nextTradeStep.start(0.5);
     case 2:
@@ -118,7 +118,7 @@ void IslandCompleteCeremony::unlockIsland(Island& island) {
 }
 
 void IslandCompleteCeremony::DLCIslandsCompleteCeremony() {
-    switch (m_step++) {
+    switch (m_iDLCIslandCompleteCeremonyStep++) {
     case 0:
         say(m_VavivI, QUEEN_B_UNLOCK_MESSAGE_04, FAREWELL_LINE_TIME);
         return m_nextFarewellStep.start(FAREWELL_STEP_TIME);
@@ -144,7 +144,7 @@ void IslandCompleteCeremony::finish() {
     m_map.ui.IslandCompleteCeremonyActive(false);
     m_map.ui.UpdateHoneyTargetMarker();
     m_map.ui.updateCoins();
-    m_active = false;
+    m_bIslandCompleteCeremonyActive = false;
 }
 
 } // namespace zumbary

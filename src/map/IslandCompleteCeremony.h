@@ -19,11 +19,11 @@ public:
 
     explicit IslandCompleteCeremony(const MapParts& map);
 
-    bool holdsMap() const override { return m_active; }
+    bool holdsMap() const override { return m_bIslandCompleteCeremonyActive; }
     void onTouchEnded() override;
 
 private:
-    void tradeHoneyStep();
+    void callIslandCompleteCeremony();
     void sellHoney();
     void greetRoyally();
     void moveOn();
@@ -36,9 +36,10 @@ private:
     SceneCharacter& m_RuduImage;
     SceneCharacter& m_BeekeeperBen;
     SceneCharacter& m_VavivI;
-    bool m_active = true;
-    int m_step = 0;
-    Timer m_nextTradeStep{*this, [this] { tradeHoneyStep(); }};
+    bool m_bIslandCompleteCeremonyActive = true;
+    int m_iIslandCompleteCeremonyStep = 0;
+    int m_iDLCIslandCompleteCeremonyStep = 0;
+    Timer m_nextTradeStep{*this, [this] { callIslandCompleteCeremony(); }};
     Timer m_nextFarewellStep{*this, [this] { DLCIslandsCompleteCeremony(); }};
 };
 

@@ -5,7 +5,6 @@
 #include "map/Tap.h"
 #include "model/levels/LevelData.h"
 #include "model/profile/ZumbaryPlayer.h"
-#include "model/server/ServerQuery.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Requests.h"
@@ -37,7 +36,7 @@ std::string_view iconFor(const LevelSaveData& level) {
 } // namespace
 
 IslandLevelMedal::IslandLevelMedal(const IslandInfo& island, int index, Point rest, Point origin)
-    : m_island(island), m_levelNum(index), m_rest(rest), m_origin(origin) {
+    : m_island(island), levelNum(index), m_rest(rest), m_origin(origin) {
     setName("islandLevelMedal" + std::to_string(index));
     setTouchable(false);
     setPosition(origin);
@@ -55,9 +54,9 @@ void IslandLevelMedal::UpdateIslandLevelMedal() {
     m_bUnlocked = level.bUnlocked;
 
     removeChildren();
-    Image& icon = add<Image>(mapTexture(iconFor(level)));
-    icon.setName("level" + std::to_string(levelId()));
-    icon.alignPivot();
+    Image& levelMedal = add<Image>(mapTexture(iconFor(level)));
+    levelMedal.setName("level" + std::to_string(levelId()));
+    levelMedal.alignPivot();
     if (!m_bUnlocked)
         addText(*this, scaled(NUMBER_BOX), std::to_string(Constants::shownLevelNumber(levelId())),
                 whiteText(NUMBER_SIZE, {.glow = HONEY_EDGE}));
@@ -76,38 +75,30 @@ void IslandLevelMedal::_hide(double seconds) {
 }
 
 void IslandLevelMedal::levelSelected() {
-    const int id = levelId();
-    LevelData::RetInstance().setActiveLevel(id);
-
-    if (Constants::levelType(id) == Constants::LEVEL_TYPE_NORMAL)
-        ServerQuery::sendUpdateProgress(id);
-    else
-        ServerQuery::sendUpdateDLCProgress(id);
-
-    PlayerSaveData& record = ZumbaryPlayer::RetInstance().GetPlayerSaveData();
-    record.iLastPlayedLevel = id;
-    record.sLastPlayedIsland = m_island.name;
-
+    LevelData& cursor = LevelData::RetInstance();
+    cursor.setActiveLevel(levelId());
+    cursor.reportProgress();
+    cursor.noteAsLastPlayed();
     Constants::bJustRemove = false;
     requestOverlay(*this, {Constants::OVERLAY_LEVEL});
 }
 
 void IslandLevelMedal::addFriends(Sprite& faceLayer) {
-    m_friendContainer = faceLayer.add<FriendStack>(levelId());
-    m_friendContainer->setName("faces" + std::to_string(levelId()));
+    friendContainer = faceLayer.add<FriendStack>(levelId());
+    friendContainer->setName("faces" + std::to_string(levelId()));
     const Point inwards = m_origin - m_rest;
-    m_friendContainer->setPosition(m_rest + inwards * (scaled(FACES_DISTANCE) / std::hypot(inwards.x, inwards.y)));
+    friendContainer->setPosition(m_rest + inwards * (scaled(FACES_DISTANCE) / std::hypot(inwards.x, inwards.y)));
     listenToFriends();
 }
 
 void IslandLevelMedal::listenToFriends() {
-    m_friendContainer->addTouchListener(*this, [this](const Touch&) { spreadFriends(); });
+    friendContainer->addTouchListener(*this, [this](const Touch&) { spreadFriends(); });
 }
 
 void IslandLevelMedal::spreadFriends() {
-    m_friendContainer->removeTouchListener(*this);
-    m_friendContainer->bringToFront();
-    m_friendContainer->spread(weak([this, index = parent()->childIndex(*this)] { revertFriends(index); }));
+    friendContainer->removeTouchListener(*this);
+    friendContainer->bringToFront();
+    friendContainer->spread(weak([this, index = parent()->childIndex(*this)] { revertFriends(index); }));
     bringToFront();
 }
 

@@ -26,19 +26,19 @@ public:
     void _hide(double seconds);
 
 private:
-    int levelId() const { return m_island.levelId(m_levelNum); }
+    int levelId() const { return m_island.levelId(levelNum); }
     void levelSelected();
     void listenToFriends();
     void spreadFriends();
     void revertFriends(int index);
 
     const IslandInfo& m_island;
-    int m_levelNum;
+    int levelNum;
     Point m_rest;
     Point m_origin;
     bool m_bUnlocked = false;
     Tween m_tween;
-    Ref<FriendStack> m_friendContainer;
+    Ref<FriendStack> friendContainer;
 };
 
 } // namespace zumbary

@@ -20,34 +20,34 @@ constexpr double TAP_DELAY = 0.2;
 IslandLockedCeremony::IslandLockedCeremony(const MapParts& map)
     : MapScene(map), m_BeekeeperBen(addCharacter(SceneCharacter::BEN)) {
     m_map.ui.IslandCompleteCeremonyActive(true);
-    callNextStep(PAUSE);
+    callIslandLockedCeremony(PAUSE);
 }
 
 void IslandLockedCeremony::onTouchEnded() {
-    if (m_active)
-        callNextStep(TAP_DELAY);
+    if (m_bIslandLockedCeremonyActive)
+        callIslandLockedCeremony(TAP_DELAY);
 }
 
 // Of several calls for one step, the first to come due runs it.
-void IslandLockedCeremony::callNextStep(double seconds) {
-    delayedCall(*this, seconds, [this, step = m_step] {
-        if (step == m_step)
+void IslandLockedCeremony::callIslandLockedCeremony(double seconds) {
+    delayedCall(*this, seconds, [this, step = m_iIslandLockedCeremonyStep] {
+        if (step == m_iIslandLockedCeremonyStep)
             runStep();
     });
 }
 
 void IslandLockedCeremony::runStep() {
-    switch (m_step++) {
+    switch (m_iIslandLockedCeremonyStep++) {
     case 0:
         enterAndSay(m_BeekeeperBen, TextLibrary::MAP_ISLAND_FAIL_01, FIRST_LINE_TIME);
-        return callNextStep(SPEAKING_STEP_TIME);
+        return callIslandLockedCeremony(SPEAKING_STEP_TIME);
     case 2:
         say(m_BeekeeperBen, TextLibrary::MAP_ISLAND_FAIL_02, SECOND_LINE_TIME);
-        return callNextStep(SPEAKING_STEP_TIME);
+        return callIslandLockedCeremony(SPEAKING_STEP_TIME);
     case 1:
-    case 3: hideBubble(); return callNextStep(PAUSE);
-    case 4: return callNextStep(PAUSE);
-    case 5: leave(m_BeekeeperBen); return callNextStep(PAUSE);
+    case 3: hideBubble(); return callIslandLockedCeremony(PAUSE);
+    case 4: return callIslandLockedCeremony(PAUSE);
+    case 5: leave(m_BeekeeperBen); return callIslandLockedCeremony(PAUSE);
     default: return finish();
     }
 }
@@ -56,7 +56,7 @@ void IslandLockedCeremony::finish() {
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
     player.SetIslandLockedCeremony(false);
     m_map.ui.IslandCompleteCeremonyActive(false);
-    m_active = false;
+    m_bIslandLockedCeremonyActive = false;
     // Beyond the last island there is none that honey could open.
     if (player.GetActiveIsland() != Constants::ISLAND_DATA.back().name)
         requestOverlay(*this, {Constants::OVERLAY_ISLANDTICKET});

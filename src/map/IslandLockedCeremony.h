@@ -10,17 +10,17 @@ class IslandLockedCeremony final : public MapScene {
 public:
     explicit IslandLockedCeremony(const MapParts& map);
 
-    bool holdsMap() const override { return m_active; }
+    bool holdsMap() const override { return m_bIslandLockedCeremonyActive; }
     void onTouchEnded() override;
 
 private:
-    void callNextStep(double seconds);
+    void callIslandLockedCeremony(double seconds);
     void runStep();
     void finish();
 
     SceneCharacter& m_BeekeeperBen;
-    bool m_active = true;
-    int m_step = 0;
+    bool m_bIslandLockedCeremonyActive = true;
+    int m_iIslandLockedCeremonyStep = 0;
 };
 
 } // namespace zumbary

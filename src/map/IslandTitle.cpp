@@ -18,13 +18,13 @@ constexpr double TITLE_HEIGHT = 0.5; // Of the sign's.
 IslandTitle::IslandTitle(std::string_view title) : m_title(title) {
     const Image& sign = add<Image>(mapTexture("island_signpost"));
     const double margin = scaled(TITLE_MARGIN);
-    m_titleText = &addText(*this, {margin, scaled(TITLE_TOP), sign.width() - 2 * margin, sign.height() * TITLE_HEIGHT},
-                           title, whiteText(TITLE_SIZE, {.glow = HONEY_EDGE}));
+    titleText = &addText(*this, {margin, scaled(TITLE_TOP), sign.width() - 2 * margin, sign.height() * TITLE_HEIGHT},
+                         title, whiteText(TITLE_SIZE, {.glow = HONEY_EDGE}));
 }
 
 void IslandTitle::setCompleteState(int done, int total) {
     if (done > 0)
-        m_titleText->setText(m_title + "\n" + std::to_string(done) + "/" + std::to_string(total));
+        titleText->setText(m_title + "\n" + std::to_string(done) + "/" + std::to_string(total));
 }
 
 } // namespace zumbary

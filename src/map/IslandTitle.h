@@ -15,7 +15,7 @@ public:
 
 private:
     std::string m_title;
-    TextField* m_titleText = nullptr;
+    TextField* titleText = nullptr;
 };
 
 } // namespace zumbary

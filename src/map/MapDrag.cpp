@@ -29,8 +29,7 @@ void MapDrag::move(const Touch& touch) {
             return;
         // Taken now rather than when the finger came down: a fling may have carried the map on since.
         m_bMapMoveActive = true;
-        m_nMoveMapPos = m_layer.position();
-        m_nLastMapX = m_layer.x();
+        m_nMoveMapPos = m_nLastMapPos = m_layer.position();
         m_nDeltaMoveX = 0;
     }
     m_nDeltaMoveX += step;
@@ -53,7 +52,7 @@ Point MapDrag::resisted(Point target) {
 }
 
 void MapDrag::UpdateDeltaMove() {
-    m_nDeltaMoveX -= m_layer.x() - std::exchange(m_nLastMapX, m_layer.x());
+    m_nDeltaMoveX -= m_layer.x() - std::exchange(m_nLastMapPos, m_layer.position()).x;
     returnWithinBounds();
 }
 

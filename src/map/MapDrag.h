@@ -28,7 +28,7 @@ private:
     bool m_bMapMoveActive = false;
     double m_nDeltaMoveX = 0; // How far the map still trails the finger.
     Point m_nMoveMapPos;      // Where the map was when the drag began.
-    double m_nLastMapX = 0;
+    Point m_nLastMapPos;      // Where it was when the lag was last measured.
 };
 
 } // namespace zumbary

@@ -36,13 +36,13 @@ void MapMenu::showMenu() {
     disposeParts();
     setVisible(false);
     pbReady = false;
-    m_initCount = 0;
+    initCount = 0;
     m_nextBuildStep.start(FIRST_STEP_DELAY);
     AudioManager::RetInstance().PlayRandomMusic({"Menu2"});
 }
 
 void MapMenu::init() {
-    switch (m_initCount++) {
+    switch (initCount++) {
     case 0: chooseActiveIsland(); break;
     case 1: m_DragableContainer = add<MapWorld>(); break;
     case 2: m_DragableContainer->addIslands(); break;
@@ -93,7 +93,7 @@ void MapMenu::onTouch(const Touch& touch) {
         return;
     if (std::ranges::none_of(m_scenes, &MapScene::holdsMap))
         m_navigation->onTouch(touch);
-    if (touch.phase == TouchPhase::Ended && !touch.cancelled)
+    if (touch.lifted())
         for (MapScene* scene : m_scenes)
             scene->onTouchEnded();
 }

@@ -35,7 +35,7 @@ private:
     MapParts parts() const;
     Island& activeIsland() const;
 
-    int m_initCount = 0;
+    int initCount = 0;
     Timer m_nextBuildStep{*this, [this] { init(); }};
     Ref<MapWorld> m_DragableContainer;
     Ref<MapUI> m_MapUI;

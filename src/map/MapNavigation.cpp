@@ -56,7 +56,7 @@ Rect dragBounds() {
 } // namespace
 
 bool inMapTutorial() {
-    return ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage <= TUTORIAL_STAGE_01_MAP;
+    return ZumbaryPlayer::RetInstance().tutorialStage() <= TUTORIAL_STAGE_01_MAP;
 }
 
 MapNavigation::MapNavigation(MapWorld& world, MapUI& ui)
@@ -80,7 +80,7 @@ void MapNavigation::onTouch(const Touch& touch) {
             m_drag.release();
         else if (!m_bSwiped && !touch.cancelled)
             onTap(touch.target);
-    } else if (touch.phase == TouchPhase::Moved && m_zoomedIn) {
+    } else if (touch.phase == TouchPhase::Moved && zoomedIn()) {
         const double travel = touch.position.x - touch.start.x;
         if (std::abs(travel) > SWIPE_DISTANCE * realWidth && !std::exchange(m_bSwiped, true))
             scrollMap(travel < 0 ? 1 : -1);
@@ -90,7 +90,7 @@ void MapNavigation::onTouch(const Touch& touch) {
 }
 
 void MapNavigation::onTap(const DisplayObject* target) {
-    if (m_zoomedIn) {
+    if (zoomedIn()) {
         if (m_world.isSea(target) && !inMapTutorial())
             toggleIslandZoom();
     } else if (Island* island = m_world.islandTappedAt(target)) {
@@ -108,13 +108,13 @@ void MapNavigation::FocusOnIsland(Island& island) {
 void MapNavigation::toggleIslandZoom() {
     if (!m_CurrentIslandSelected->IsUnlocked())
         return;
-    m_zoomedIn = !m_zoomedIn;
-    if (!m_zoomedIn)
+    m_nMapCurrentScale = zoomedIn() ? MAP_ZOOMED_OUT : MAP_ZOOMED_IN;
+    if (!zoomedIn())
         m_CurrentIslandSelected->_hideLevels();
     m_bZoomActive = true;
     glide(MAP_ZOOM_SPEED);
     toggleActiveIsland();
-    m_world.toggleSteps(!m_zoomedIn);
+    m_world.toggleSteps(!zoomedIn());
 }
 
 void MapNavigation::scrollMap(int direction) {
@@ -140,20 +140,20 @@ void MapNavigation::glide(double seconds) {
         inMapTutorial() || player.GetIslandCompleteCeremony() || player.GetIslandLockedCeremony();
     killTweensOf(m_world);
     tween(m_world, seconds, Ease::SineOut)
-        .scale(m_zoomedIn ? MAP_ZOOMED_IN : MAP_ZOOMED_OUT)
-        .position(m_zoomedIn ? zoomedInView(island)
+        .scale(m_nMapCurrentScale)
+        .position(zoomedIn() ? zoomedInView(island)
                              : zoomedOutView(island, someoneSpeaks ? SPEAKER_HEIGHT : BUTTON_ROW_HEIGHT))
         .onComplete([this] { toggleIslandLevels(); });
 }
 
 void MapNavigation::toggleIslandLevels() {
     m_bZoomActive = false;
-    if (m_zoomedIn)
+    if (zoomedIn())
         m_CurrentIslandSelected->_showLevels();
 }
 
 void MapNavigation::toggleActiveIsland() {
-    if (!m_zoomedIn)
+    if (!zoomedIn())
         return;
     ZumbaryPlayer::RetInstance().SetActiveIsland(m_CurrentIslandSelected->GetIslandName());
     ruduFlyToIsland(*m_CurrentIslandSelected);

@@ -3,6 +3,7 @@
 // follow. One finger steers at a time. Its life ends with the world's.
 #pragma once
 
+#include "catalogue/Islands.h"
 #include "engine/tween/Tween.h"
 #include "map/MapDrag.h"
 
@@ -31,7 +32,7 @@ public:
     // Zooms in on the island in focus, or out again.
     void toggleIslandZoom();
     void ruduFlyToIsland(const Island& island, double seconds = 1);
-    bool zoomedIn() const { return m_zoomedIn; }
+    bool zoomedIn() const { return m_nMapCurrentScale == Constants::MAP_ZOOMED_IN; }
 
 private:
     void onTap(const DisplayObject* target);
@@ -45,8 +46,8 @@ private:
     MapUI& m_ui;
     MapDrag m_drag;
     Island* m_CurrentIslandSelected = nullptr;
-    bool m_zoomedIn = false;
-    bool m_bZoomActive = false; // Touches wait while a focus or a zoom runs.
+    double m_nMapCurrentScale = Constants::MAP_ZOOMED_OUT; // Or the one that a zoom is heading for.
+    bool m_bZoomActive = false;                            // Touches wait while a focus or a zoom runs.
     std::optional<int> m_finger;
     bool m_bSwiped = false;
 };

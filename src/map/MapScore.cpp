@@ -40,10 +40,10 @@ TextFormat numberFormat(int number, int longestShort) {
 
 } // namespace
 
-MapScore::MapScore() : m_displayedCoins(ZumbaryPlayer::RetInstance().GetCoins()) {
+MapScore::MapScore() {
     addBar();
     addInbox();
-    showCoins();
+    UpdateCoins(0);
     updateMessageButton(static_cast<int>(ZumbaryPlayer::RetInstance().getCurrentGifts().size()));
 }
 
@@ -79,15 +79,15 @@ void MapScore::addBar() {
 }
 
 void MapScore::addInbox() {
-    m_messageButton = &add<Button>(mapTexture("MailiconEmpty"));
-    m_messageButton->setName("inboxButton");
-    m_messageButton->setPosition(Constants::realWidth - m_messageButton->width(), scaled(INBOX_Y));
-    m_messageButton->setEnabled(ZumbaryPlayer::RetInstance().GetTutorialCompleted());
-    m_messageButton->onTriggered(*this, [this] { openCoinDialog(Constants::OVERLAY_GIFT); });
-    const Point corner = BADGE_CORNER * m_messageButton->width();
-    const double edge = BADGE_EDGE * m_messageButton->width();
-    m_messageCount = &addText(*m_messageButton, {corner.x, corner.y, edge, edge}, "", whiteText(INBOX_COUNT_SIZE));
-    m_messageCount->setName("inboxCount");
+    messageButton = &add<Button>(mapTexture("MailiconEmpty"));
+    messageButton->setName("inboxButton");
+    messageButton->setPosition(Constants::realWidth - messageButton->width(), scaled(INBOX_Y));
+    messageButton->setEnabled(ZumbaryPlayer::RetInstance().GetTutorialCompleted());
+    messageButton->onTriggered(*this, [this] { openCoinDialog(Constants::OVERLAY_GIFT); });
+    const Point corner = BADGE_CORNER * messageButton->width();
+    const double edge = BADGE_EDGE * messageButton->width();
+    messageCount = &addText(*messageButton, {corner.x, corner.y, edge, edge}, "", whiteText(INBOX_COUNT_SIZE));
+    messageCount->setName("inboxCount");
 }
 
 void MapScore::openCoinDialog(std::string_view overlayRef) {
@@ -95,14 +95,11 @@ void MapScore::openCoinDialog(std::string_view overlayRef) {
 }
 
 void MapScore::UpdateCoins(double seconds) {
-    const int coins = ZumbaryPlayer::RetInstance().GetCoins();
-    m_count.kill();
-    if (m_displayedCoins != coins)
-        m_count = tween(*this, seconds, Ease::Linear).value(m_displayedCoins, coins).onUpdate([this] { showCoins(); });
+    m_iDisplayedCoins.moveTo(ZumbaryPlayer::RetInstance().GetCoins(), seconds);
 }
 
-void MapScore::showCoins() {
-    m_CoinsText->setText(std::to_string(static_cast<int>(m_displayedCoins)));
+void MapScore::showCoins(double coins) {
+    m_CoinsText->setText(std::to_string(static_cast<int>(coins)));
 }
 
 void MapScore::updateMessageButton(int giftCount) {
@@ -110,9 +107,9 @@ void MapScore::updateMessageButton(int giftCount) {
     const bool welcomeWaits = !player.bDisplayedWelcome && player.GetTutorialCompleted();
     const int count = giftCount + (welcomeWaits ? 1 : 0);
     const Texture& picture = mapTexture(count > 0 ? "MailiconFull" : "MailiconEmpty");
-    m_messageButton->setUpState(picture);
-    m_messageButton->setDownState(picture);
-    m_messageCount->setText(count > 0 ? std::to_string(count) : "");
+    messageButton->setUpState(picture);
+    messageButton->setDownState(picture);
+    messageCount->setText(count > 0 ? std::to_string(count) : "");
 }
 
 } // namespace zumbary

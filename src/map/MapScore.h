@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
-#include "engine/tween/Tween.h"
+#include "ui/Gauge.h"
 
 namespace zumbary {
 
@@ -22,13 +22,12 @@ public:
 private:
     void addBar();
     void addInbox();
-    void showCoins();
+    void showCoins(double coins);
 
     TextField* m_CoinsText = nullptr;
-    Button* m_messageButton = nullptr;
-    TextField* m_messageCount = nullptr;
-    double m_displayedCoins;
-    Tween m_count;
+    Button* messageButton = nullptr;
+    TextField* messageCount = nullptr;
+    Gauge m_iDisplayedCoins{*this, [this](double coins) { showCoins(coins); }};
 };
 
 } // namespace zumbary

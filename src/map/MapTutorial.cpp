@@ -37,7 +37,7 @@ MapTutorial::MapTutorial(const MapParts& map) : MapScene(map), m_RuduImage(addCh
 }
 
 void MapTutorial::onAddedToStage() {
-    if (ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_00_INTRO)
+    if (ZumbaryPlayer::RetInstance().tutorialStage() == TUTORIAL_STAGE_00_INTRO)
         tellStory();
     else
         delayedCall(*this, MAP_SCROLL_SPEED, [this] { StartMapTutorial(); });

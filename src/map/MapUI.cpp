@@ -1,6 +1,5 @@
 #include "map/MapUI.h"
 
-#include "catalogue/Islands.h"
 #include "catalogue/Names.h"
 #include "engine/display/Button.h"
 #include "map/MapLayout.h"
@@ -89,8 +88,7 @@ void MapUI::resetHoney() {
 }
 
 void MapUI::UpdateHoneyTargetMarker(double seconds) {
-    const IslandInfo* island = findIsland(ZumbaryPlayer::RetInstance().GetActiveProgressionIsland());
-    m_HoneyJar.SetTargetMarker(island ? island->honeyTarget : 0, seconds);
+    m_HoneyJar.SetTargetMarker(ZumbaryPlayer::RetInstance().progressionHoneyTarget(), seconds);
 }
 
 void MapUI::_emptyHoney() {

@@ -56,25 +56,26 @@ bool isOpen(const IslandInfo& island) {
 
 } // namespace
 
-MapWorld::MapWorld() : m_IslandContainer(add<Sprite>()) {
+MapWorld::MapWorld()
+    : m_IslandContainer(add<Sprite>()),
+      m_WaveContainer(m_IslandContainer.add<Sprite>()),
+      m_StepContainer(m_IslandContainer.add<Sprite>()) {
     setName("mapWorld");
+    m_WaveContainer.setTouchable(false);
 }
 
 void MapWorld::addIslands() {
-    Sprite& waveLayer = m_IslandContainer.add<Sprite>();
-    waveLayer.setTouchable(false);
     for (const Sight& sight : SIGHTS)
-        addCentred(waveLayer, mapTexture(sight.picture), scaled(sight.centre));
-    Sprite& stepLayer = m_IslandContainer.add<Sprite>();
+        addCentred(m_WaveContainer, mapTexture(sight.picture), scaled(sight.centre));
     for (const MapStep& step : MAP_STEP_POSITIONING)
-        m_steps.push_back(&stepLayer.add<Step>(step.x, step.y));
+        m_steps.push_back(&m_StepContainer.add<Step>(step.x, step.y));
 
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
     for (const IslandInfo& info : ISLAND_DATA) {
         const bool open = isOpen(info);
         if (open)
             player.UnlockLevel(info.name, 0);
-        m_islands.push_back(&m_IslandContainer.add<Island>(info, open, waveLayer));
+        m_islands.push_back(&m_IslandContainer.add<Island>(info, open, m_WaveContainer));
     }
     if (std::ranges::all_of(m_islands,
                             [](Island* each) { return each->IsDLCIsland() || each->IsIslandGoldStandard(); }))

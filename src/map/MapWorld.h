@@ -31,6 +31,8 @@ public:
 
 private:
     Sprite& m_IslandContainer;
+    Sprite& m_WaveContainer;
+    Sprite& m_StepContainer;
     DisplayObject* m_Background = nullptr;
     std::vector<Island*> m_islands; // In number order.
     std::vector<Step*> m_steps;

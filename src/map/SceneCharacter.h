@@ -15,10 +15,12 @@ public:
         Point bubbleOffset;
     };
 
+    static constexpr double RUDU_OFFSET_CEREMONY_Y = 0.85;
+
     static constexpr Role BOSS{"Tut_Char_Boss", 1, {}};
     static constexpr Role BEN{"Tut_Char_BKBill", 1, {-235, 380}};
     static constexpr Role GLAD_BEN{"Tut_Char_BenGlad", 1, BEN.bubbleOffset};
-    static constexpr Role RUDU{"Tut_Char_Rudu", 0.85, {-170, 100}};
+    static constexpr Role RUDU{"Tut_Char_Rudu", RUDU_OFFSET_CEREMONY_Y, {-170, 100}};
     static constexpr Role VAVIV{"VavivI", 1, {-125, 170}};
 
     // It starts out of sight.

@@ -15,37 +15,36 @@ constexpr Colour DIMMED = 0xB0B0B0; // As a disabled button is.
 
 } // namespace
 
-ShopButton::ShopButton() : m_building(add<Image>(mapTexture("Shop"))) {
-    m_shopSign = &add<Image>(mapTexture("ShopSignOff"));
-    m_building.setY(m_shopSign->height() - globalScaled(SIGN_OFFSET_Y));
-    m_restingBounds = m_building.bounds().united(m_shopSign->bounds());
+ShopButton::ShopButton() : shopMain(add<Image>(mapTexture("Shop"))) {
+    shopSign = &add<Image>(mapTexture("ShopSignOff"));
+    shopMain.setY(shopSign->height() - globalScaled(SIGN_OFFSET_Y));
+    m_restingBounds = shopMain.bounds().united(shopSign->bounds());
 
-    m_shopSign->alignPivot(0.5, 1);
-    m_shopSign->setPosition(m_shopSign->pivot());
-    m_shopSign->setRotation(-SIGN_ROTATION_RADIANS);
-    m_gRotation =
-        tween(*m_shopSign, SIGN_ROTATION_TIME, Ease::QuadInOut).rotation(SIGN_ROTATION_RADIANS).repeat().yoyo();
+    shopSign->alignPivot(0.5, 1);
+    shopSign->setPosition(shopSign->pivot());
+    shopSign->setRotation(-SIGN_ROTATION_RADIANS);
+    gRotation = tween(*shopSign, SIGN_ROTATION_TIME, Ease::QuadInOut).rotation(SIGN_ROTATION_RADIANS).repeat().yoyo();
     m_blink.start(SIGN_FLASH_TIME);
 }
 
 void ShopButton::pause(bool paused) {
     if (paused) {
         m_blink.cancel();
-        m_gRotation.pause();
+        gRotation.pause();
     } else {
         blink();
-        m_gRotation.play();
+        gRotation.play();
     }
 }
 
 void ShopButton::dim(bool dimmed) {
-    for (Image* part : {&m_building, m_shopSign})
+    for (Image* part : {&shopMain, shopSign})
         part->setColour(dimmed ? DIMMED : WHITE);
 }
 
 void ShopButton::blink() {
     m_lit = !m_lit;
-    m_shopSign->setTexture(mapTexture(m_lit ? "ShopSignOn" : "ShopSignOff"));
+    shopSign->setTexture(mapTexture(m_lit ? "ShopSignOn" : "ShopSignOff"));
     m_blink.start(SIGN_FLASH_TIME);
 }
 

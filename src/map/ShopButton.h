@@ -21,11 +21,11 @@ private:
     Rect boundsAround(const Rect&) const override { return m_restingBounds; }
     void blink();
 
-    Image& m_building;
-    Image* m_shopSign = nullptr;
+    Image& shopMain;
+    Image* shopSign = nullptr;
     Rect m_restingBounds;
     bool m_lit = false;
-    Tween m_gRotation;
+    Tween gRotation;
     Timer m_blink{*this, [this] { blink(); }};
 };
 

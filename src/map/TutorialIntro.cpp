@@ -31,8 +31,7 @@ constexpr double LONG_PAUSE = 0.75;
 
 // An account retrieved from the server can move the tutorial on at any moment.
 bool isKnown() {
-    return ZumbaryPlayer::RetInstance().GetTutorialSaveData().m_iActiveTutorialStage >
-           Constants::TUTORIAL_STAGE_00_INTRO;
+    return ZumbaryPlayer::RetInstance().tutorialStage() > Constants::TUTORIAL_STAGE_00_INTRO;
 }
 
 SceneCharacter& addCharacter(Sprite& story, const SceneCharacter::Role& role, double place) {
@@ -59,7 +58,7 @@ TutorialIntro::TutorialIntro(Callback onComplete, Callback onNeedless)
 
     addTouchArea(*this, screenRect());
     addTouchListener(*this, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && !touch.cancelled)
+        if (touch.lifted())
             skipLine();
     });
     m_nextStep.start(START_DELAY);

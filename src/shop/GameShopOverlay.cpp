@@ -17,7 +17,6 @@ namespace {
 using namespace Constants;
 
 constexpr double POWER_UP_ROW_PITCH = 500;
-constexpr int TUTORIAL_OFFER = 2; // The single Super Honey Bomb.
 
 // Shares of the frame.
 constexpr double OFFSET_LASTCHANCE_DETAILS_Y = 0.15;
@@ -39,10 +38,6 @@ int priceOf(const ShopItem& offer) {
     return player().convertCost(offer.cost);
 }
 
-bool canAfford(const ShopItem& offer) {
-    return player().GetCoins() >= priceOf(offer);
-}
-
 void showPrice(OverlayGridItem& cell, const ShopItem& offer) {
     cell.AddItemCost("  " + std::to_string(priceOf(offer)), offer.paywith);
 }
@@ -55,8 +50,7 @@ void payFor(const ShopItem& offer) {
 
 // The lesson can only be left by buying, so a player who cannot pay is spared it.
 bool tutorialIsDue() {
-    return player().GetTutorialSaveData().m_iActiveTutorialStage == TUTORIAL_STAGE_03_LEVEL &&
-           canAfford(SHOP_POWERUPS[TUTORIAL_OFFER]);
+    return player().tutorialStage() == TUTORIAL_STAGE_03_LEVEL && player().canAfford(TUTORIAL_OFFER.cost);
 }
 
 // The Hi-Tech Shooter has a laser guide of its own.
@@ -91,7 +85,7 @@ void GameShopOverlay::addPowerUpShop(bool withUpgrades) {
         showPrice(cell, offer);
         cell.AddSpecial(offer.special);
 
-        const bool taught = teaching && index == TUTORIAL_OFFER;
+        const bool taught = teaching && &offer == &TUTORIAL_OFFER;
         if (teaching || isOfNoUse(offer))
             cell.SetEnabled(taught);
         if (taught)
@@ -132,8 +126,9 @@ void GameShopOverlay::PurchasePowerUp(int offerIndex, OverlayGridItem& cell) {
     if (closed())
         return;
     const ShopItem& offer = SHOP_POWERUPS.at(offerIndex);
-    cell.TriggerResult(canAfford(offer));
-    if (!canAfford(offer)) {
+    const bool affordable = player().canAfford(offer.cost);
+    cell.TriggerResult(affordable);
+    if (!affordable) {
         nudgeCoinDisplay();
         return;
     }
@@ -151,7 +146,7 @@ void GameShopOverlay::PurchasePowerUp(int offerIndex, OverlayGridItem& cell) {
 
 void GameShopOverlay::PurchaseExtraTime(int offerIndex) {
     const ShopItem& offer = SHOP_EXTRATIME.at(offerIndex);
-    if (!canAfford(offer)) {
+    if (!player().canAfford(offer.cost)) {
         nudgeCoinDisplay();
         return;
     }

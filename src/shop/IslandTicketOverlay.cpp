@@ -1,6 +1,5 @@
 #include "shop/IslandTicketOverlay.h"
 
-#include "catalogue/Islands.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
 #include "ui/FBIncentive.h"
@@ -34,8 +33,7 @@ void IslandTicketOverlay::_buildOverlay(std::string_view ref) {
     HoneyJar& jar = add<HoneyJar>();
     jar.setScale(JAR_SCALE);
     placeAt(jar, framePoint(0.5, JAR_MIDDLE));
-    if (const IslandInfo* island = Constants::findIsland(ZumbaryPlayer::RetInstance().GetActiveProgressionIsland()))
-        jar.SetTargetMarker(island->honeyTarget);
+    jar.SetTargetMarker(ZumbaryPlayer::RetInstance().progressionHoneyTarget());
     jar.LoadGlobalHoney();
 
     RedButton& noThanks = add<RedButton>(TextLibrary::BUTTON_TITLE_NOTHANKS);

@@ -9,7 +9,14 @@ namespace zumbary {
 void ShopOverlay::_buildOverlay(std::string_view ref) {
     BasicShopOverlay::_buildOverlay(ref);
     addCoinDisplay();
+    AddTabs();
 
+    // Both are for owning what every player owns from the start, so they are earned by coming to look.
+    for (const FixedText achievement : {AchievementRef::Upgraded, AchievementRef::Fancy_Dress})
+        ZumbaryPlayer::RetInstance().SetAchievementProgress(Constants::achievementEventDispatcher, achievement, 1);
+}
+
+void ShopOverlay::AddTabs() {
     ShopTabs& tabs = add<ShopTabs>(frameRect());
     ShopPage& upgrades = tabs.addTab(ShopTabs::UPGRADES);
     m_wardrobe.showUpgrades(upgrades);
@@ -18,10 +25,6 @@ void ShopOverlay::_buildOverlay(std::string_view ref) {
     ShopPage& gear = tabs.addTab(ShopTabs::CUSTOM_GEAR);
     m_wardrobe.showCustomGear(gear);
     gear.addKeeper(TextLibrary::VAVIVI_MESSAGE_CUSTOMISE);
-
-    // Both are for owning what every player owns from the start, so they are earned by coming to look.
-    for (const FixedText achievement : {AchievementRef::Upgraded, AchievementRef::Fancy_Dress})
-        ZumbaryPlayer::RetInstance().SetAchievementProgress(Constants::achievementEventDispatcher, achievement, 1);
 }
 
 } // namespace zumbary

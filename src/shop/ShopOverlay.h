@@ -11,6 +11,8 @@ public:
     void _buildOverlay(std::string_view ref) override;
 
 private:
+    void AddTabs();
+
     Wardrobe m_wardrobe;
 };
 

@@ -35,12 +35,12 @@ ShopPage& ShopTabs::addTab(std::string_view stem) {
     button.setName(stem);
     button.setPosition(m_tabs.empty() ? scaled(FIRST_TAB.x) : m_tabs.back().button.bounds().right(),
                        scaled(FIRST_TAB.y));
-    Overlay::onPress(button, [this, &button] { select(button); });
+    Overlay::onPress(button, [this, &button] { SelectTab(button); });
 
     ShopPage& page = add<ShopPage>(m_window.width, m_window.height);
     page.setPosition(m_window.x, m_window.y);
     m_tabs.push_back({button, page});
-    select(m_tabs.front().button);
+    SelectTab(m_tabs.front().button);
     return page;
 }
 
@@ -49,7 +49,7 @@ void ShopTabs::disableTabs() {
         tab.button.setEnabled(false);
 }
 
-void ShopTabs::select(const Button& chosen) {
+void ShopTabs::SelectTab(const Button& chosen) {
     for (const Tab& tab : m_tabs) {
         const bool active = &tab.button == &chosen;
         tab.button.setUpState(tabTexture(tab.button.name(), active));

@@ -24,7 +24,7 @@ private:
         ShopPage& page;
     };
 
-    void select(const Button& chosen);
+    void SelectTab(const Button& chosen);
 
     Rect m_window;
     std::vector<Tab> m_tabs;

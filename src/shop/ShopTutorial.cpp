@@ -28,7 +28,7 @@ ShopTutorial::ShopTutorial(DisplayObject& dialog, const Rect& frame, Point offer
     m_TutorialSpeechBubble.setPosition(m_ruduPlace + scaled(BUBBLE_FROM_RUDU));
     nextStep();
     dialog.addTouchListener(*this, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && m_TutorialSpeechBubble.bActive())
+        if (touch.lifted() && m_TutorialSpeechBubble.bActive())
             nextStep();
     });
 }

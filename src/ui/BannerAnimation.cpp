@@ -89,7 +89,7 @@ void BannerAnimation::showButtons() {
 
 void BannerAnimation::onRelease(DisplayObject& button, bool social) {
     button.addTouchListener(*this, [this, &button, social](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && !touch.cancelled && button.stageBounds().contains(touch.position))
+        if (touch.lifted() && button.stageBounds().contains(touch.position))
             onPlayPressed(social);
     });
 }

@@ -23,6 +23,9 @@ struct Touch {
     DisplayObject* target = nullptr;
     // The touch must not count as a tap: it has turned into a scroll, or the app lost the finger.
     bool cancelled = false;
+
+    // The player has just taken the finger off, as at the end of a tap.
+    bool lifted() const { return phase == TouchPhase::Ended && !cancelled; }
 };
 
 struct Event {

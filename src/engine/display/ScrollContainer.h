@@ -18,6 +18,8 @@ public:
     double scrollPosition() const { return -m_content.y(); }
     void setScrollPosition(double position);
     double maxScrollPosition() const;
+    // For when the content has become shorter.
+    void keepInRange() { setScrollPosition(scrollPosition()); }
 
     // These resize the window and leave the content as it is.
     void setWidth(double width) override;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "level/LevelPart.h"
-#include "level/play/Steps.h"
+#include "ui/Steps.h"
 
 namespace zumbary {
 

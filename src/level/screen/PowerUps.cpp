@@ -64,7 +64,7 @@ std::optional<int> PowerUps::slotNamed(std::string_view name) {
 void PowerUps::Enable(bool enabled) {
     m_bPowerUpsEnabled = enabled;
     // The tutorial only ever uses the first slot.
-    const bool firstOnly = isTutorialLevel(profile().GetTutorialSaveData().m_iActiveTutorialStage);
+    const bool firstOnly = Constants::isTutorialLevel(profile().tutorialStage());
     for (Slot& slot : m_slots)
         slot.m_PowerUpIcon->setAlpha(enabled && (!firstOnly || &slot == &m_slots.front()) ? 1 : DISABLED_ALPHA);
 }

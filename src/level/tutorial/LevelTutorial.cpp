@@ -16,8 +16,7 @@ namespace zumbary {
 
 namespace {
 
-constexpr const ShopItem& BOMB_OFFER = Constants::SHOP_POWERUPS[2];
-static_assert(BOMB_OFFER.type == Constants::POWERUP_SUPERHONEYBOMB && BOMB_OFFER.count == 1);
+using Constants::TUTORIAL_OFFER;
 
 // Seconds.
 constexpr double STEP_DELAY = 0.3;
@@ -36,34 +35,33 @@ constexpr Point HAND_ON_SLOT{-10, 20};
 constexpr int SHOTS_BEFORE_POWER_UPS = 3;
 
 int& bombsOwned() {
-    return profile().GetPlayerSaveData().iPowerUps[BOMB_OFFER.type];
+    return profile().GetPlayerSaveData().iPowerUps[TUTORIAL_OFFER.type];
 }
 
 } // namespace
 
 LevelTutorial::LevelTutorial(GameController& game)
-    : LevelPart(game), m_iTutorialActiveStage(profile().GetTutorialSaveData().m_iActiveTutorialStage) {
+    : LevelPart(game), m_iTutorialActiveStage(profile().tutorialStage()) {
     lockPowerUps();
 }
 
 void LevelTutorial::refundUnusedBomb() {
-    if (profile().GetTutorialSaveData().m_iActiveTutorialStage != Constants::TUTORIAL_STAGE_03_LEVEL ||
-        bombsOwned() != 1)
+    if (profile().tutorialStage() != Constants::TUTORIAL_STAGE_03_LEVEL || bombsOwned() != 1)
         return;
     bombsOwned() = 0;
-    profile().GetPlayerSaveData().iCoins += BOMB_OFFER.cost;
+    profile().GetPlayerSaveData().iCoins += TUTORIAL_OFFER.cost;
     profile().SaveGameData();
 }
 
 bool LevelTutorial::prepareLevel() {
-    m_iTutorialActiveStage = profile().GetTutorialSaveData().m_iActiveTutorialStage;
+    m_iTutorialActiveStage = profile().tutorialStage();
     lockPowerUps();
     m_screen.m_SwitchCounter.Enable(!isFirstLesson());
-    return isTutorialLevel(m_iTutorialActiveStage);
+    return Constants::isTutorialLevel(m_iTutorialActiveStage);
 }
 
 void LevelTutorial::lockPowerUps() {
-    m_screen.m_PowerUps.Enable(!isTutorialLevel(m_iTutorialActiveStage));
+    m_screen.m_PowerUps.Enable(!Constants::isTutorialLevel(m_iTutorialActiveStage));
 }
 
 void LevelTutorial::startAfter(double seconds) {
@@ -85,7 +83,7 @@ bool LevelTutorial::leavesRoomForHints() const {
 void LevelTutorial::StartGameTutorial() {
     if (isFirstLesson())
         return explainControls();
-    if (profile().GetCoins() < profile().convertCost(BOMB_OFFER.cost))
+    if (!profile().canAfford(TUTORIAL_OFFER.cost))
         skipSecondLesson();
     m_game.introduction().startAfter(SECOND_INTRO_DELAY);
 }
@@ -212,7 +210,7 @@ void LevelTutorial::onResumed() {
 }
 
 void LevelTutorial::onPowerUpUsed(int kind) {
-    if (m_iTutorialStep == Awaited::BombTap && kind == BOMB_OFFER.type)
+    if (m_iTutorialStep == Awaited::BombTap && kind == TUTORIAL_OFFER.type)
         finishSecondLesson();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/Constants.h"
 #include "engine/io/LoaderQueue.h"
+#include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
 
 namespace zumbary {
@@ -42,13 +43,22 @@ bool LevelData::NextIslandLevel() {
     if (!Constants::isLevelId(iActiveLevel + 1))
         return false;
     setActiveLevel(iActiveLevel + 1);
-    if (iActiveIslandLevel > 0)
-        return true;
+    if (iActiveIslandLevel == 0)
+        reportProgress();
+    return true;
+}
+
+void LevelData::reportProgress() const {
     if (Constants::levelType(iActiveLevel) == Constants::LEVEL_TYPE_DLC01)
         ServerQuery::sendUpdateDLCProgress(iActiveLevel);
     else
         ServerQuery::sendUpdateProgress(iActiveLevel);
-    return true;
+}
+
+void LevelData::noteAsLastPlayed() const {
+    PlayerSaveData& player = ZumbaryPlayer::RetInstance().GetPlayerSaveData();
+    player.iLastPlayedLevel = iActiveLevel;
+    player.sLastPlayedIsland = sActiveIsland;
 }
 
 } // namespace zumbary

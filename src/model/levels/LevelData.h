@@ -33,6 +33,10 @@ public:
     void setActiveLevel(int id);
     // Moves the cursor to the next id, and tells the server when that begins a new island. False at the end.
     bool NextIslandLevel();
+    // Tells the server that the player has reached the cursor's level, on the main road or on the extra quest.
+    void reportProgress() const;
+    // Notes the cursor in the profile, for its next save.
+    void noteAsLastPlayed() const;
 
     int iActiveLevel = 0;
     std::string sActiveIsland = "island1";

@@ -91,6 +91,8 @@ public:
     // The island being worked through on the main road, and its number; empty and 0 when all are complete.
     std::string GetActiveProgressionIsland();
     int progressionIslandNumber();
+    // The honey that it asks for; 0 without one.
+    int progressionHoneyTarget();
     std::string GetActiveIsland() const { return m_sCurrentActiveIsland; }
     void SetActiveIsland(std::string_view island);
     void SetIslandByLevel(int level);
@@ -111,8 +113,10 @@ public:
     int UpdateCoins(int change);
     // What the player pays for a list price.
     int convertCost(int cost) const;
+    bool canAfford(int cost) const { return GetCoins() >= convertCost(cost); }
 
     // The tutorial
+    int tutorialStage() const { return m_TutorialSaveData.m_iActiveTutorialStage; }
     bool GetTutorialCompleted() const;
     void NextTutorialStage();
 

@@ -83,12 +83,10 @@ void ZumbaryPlayer::applyGift(const GiftDetails& gift, std::vector<std::string>&
         UpdateCoins(gift.giftAmount);
         ZumbaryFlurry::acceptCoins(gift.giftAmount, gift.friendID);
         break;
-    case GIFT_TYPE_HONEYGIFT: {
-        const IslandInfo* island = findIsland(GetActiveProgressionIsland());
-        AddToGlobalHoney(island ? std::max(0, island->honeyTarget - GetGlobalHoney()) : 0);
+    case GIFT_TYPE_HONEYGIFT:
+        AddToGlobalHoney(std::max(0, progressionHoneyTarget() - GetGlobalHoney()));
         ZumbaryFlurry::acceptHoney(gift.giftAmount, gift.friendID);
         break;
-    }
     case GIFT_TYPE_COINREQUEST:
         askingForCoins.push_back(gift.friendID);
         ZumbaryFlurry::giftCoins(gift.friendID);

@@ -130,6 +130,11 @@ std::string ZumbaryPlayer::GetActiveProgressionIsland() {
     return number == 0 ? "" : ISLAND_DATA[number - 1].name.str();
 }
 
+int ZumbaryPlayer::progressionHoneyTarget() {
+    const IslandInfo* island = findIsland(GetActiveProgressionIsland());
+    return island ? island->honeyTarget : 0;
+}
+
 void ZumbaryPlayer::SetActiveIsland(std::string_view island) {
     if (m_sCurrentActiveIsland == island)
         return;
