@@ -110,6 +110,7 @@ void AccountLinker::finish() {
 
 void AccountLinker::reportRetrieveFailure() {
     finish();
+    ServerQuery::state().linkGivenUp = true;
     showMessage(m_controller, TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT);
 }
 

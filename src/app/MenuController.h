@@ -16,6 +16,7 @@ public:
 
     // Null from the moment a screen is left until the next one has been built.
     BasicMenu* screen() const { return m_changing ? nullptr : currentMenu.get(); }
+    bool isOn(std::string_view menuRef) const { return screen() && screen()->name() == menuRef; }
     Overlay* overlay() const { return m_OverlayContainer.overlay(); }
 
     void _loadMenu(const std::string& menuRef);
@@ -30,7 +31,6 @@ public:
 
 private:
     void listen();
-    bool isOn(std::string_view menuRef) const { return screen() && screen()->name() == menuRef; }
 
     // The steps of a change of screen, in order.
     void swapMenu(const std::string& menuRef);

@@ -55,9 +55,23 @@ void ZumbaryRoot::listenToApplication() {
 
 void ZumbaryRoot::onKeyPress(Key key) {
     if (key == Key::Menu)
-        pcMenuController.menuPressed();
-    else if (pcMenuController.backPressed())
+        return pcMenuController.menuPressed();
+
+    // Closing the dialog under a pop-up would start a level that the player cannot see.
+    Overlay* popUp = topmostPopUp();
+    if (popUp && pcMenuController.overlay() && pcMenuController.isOn(Constants::MENU_GAME)) {
+        if (popUp->hasCloseButton())
+            popUp->_removeOverlay();
+    } else if (pcMenuController.backPressed()) {
         Engine::get().platform().quit();
+    }
+}
+
+Overlay* ZumbaryRoot::topmostPopUp() {
+    for (int index = numChildren() - 1; index >= 0; --index)
+        if (auto* popUp = dynamic_cast<Overlay*>(&childAt(index)); popUp && popUp->visible())
+            return popUp;
+    return nullptr;
 }
 
 // Builds a pop-up when it is first needed, and puts it above the others.
@@ -107,11 +121,15 @@ void ZumbaryRoot::hideHolding() {
 
 // It is the in-level shop in another mode, and lies outside the slot, which the pre-level dialog keeps.
 void ZumbaryRoot::showLevelPowerUpShop(const OverlayRequest& request, const Owner& dialog) {
+    // Two fingers can press two slots at once.
+    if (m_powerUpShop)
+        return;
     Overlay& shop = addChild(makeOverlay(Constants::OVERLAY_GAME_SHOP_POWERUP));
+    m_powerUpShop = shop;
     shop._buildOverlay(Constants::OVERLAY_GAME_SHOP_POWERUPLEVEL);
     shop.SetRemoveDelegate(request.removeDelegate);
     shop._showOverlay();
-    // The back key or a second finger may close that dialog. The level would then begin under the shop, and a
+    // A second finger may close that dialog. The level would then begin under the shop, and a
     // pause would hold the shop's closing for good.
     Engine::get().stage().animate(shop, [&shop, dialog = dialog.life()](double) {
         if (!dialog.alive())

@@ -10,6 +10,7 @@ namespace zumbary {
 class HoldingOverlay;
 class MenuController;
 class MessageOverlay;
+class Overlay;
 class PromoOverlay;
 class YesNoOverlay;
 struct OverlayRequest;
@@ -25,6 +26,7 @@ private:
     void listenForPopUps();
     void listenForGameService();
     void onKeyPress(Key key);
+    Overlay* topmostPopUp();
 
     template <class PopUp>
     PopUp& raise(Ref<PopUp>& popUp);
@@ -36,6 +38,7 @@ private:
     Ref<YesNoOverlay> question;
     Ref<PromoOverlay> promo;
     Ref<HoldingOverlay> holding;
+    Ref<Overlay> m_powerUpShop;
     Timer m_holdingLimit{*this, [this] { hideHolding(); }};
     Owned<Sprite> m_achievementDispatcher; // Never on the stage.
 };

@@ -7,7 +7,6 @@
 #include "dialogs/RuduRemark.h"
 #include "model/levels/LevelData.h"
 #include "model/profile/ZumbaryPlayer.h"
-#include "model/server/ServerQuery.h"
 #include "ui/AudioManager.h"
 #include "ui/GameScore.h"
 #include "ui/HoneyJar.h"
@@ -97,21 +96,28 @@ void EndCeremonyOverlay::_buildOverlay(std::string_view) {
     const bool inTutorial = inFirstLevelTutorial();
     m_rudu = &add<RuduRemark>();
     m_rudu->setPosition(framePoint(RUDU_X, 1) - scaled(0, FLOOR_RISE + RuduRemark::HEIGHT));
-    if (m_won) {
-        addAwards();
-        // Before the results are stored: they may complete the island, and they fill the profile's jar.
-        if (!m_island->dlc && !isComplete(*m_island))
-            addHoney(inTutorial);
-        storeResults();
-    } else {
+    if (m_won)
+        takeWin(inTutorial);
+    else
         m_rudu->lookSad();
-    }
     addButtons(inTutorial);
     addLeaderboard();
     // The tutorial is about the honey, and would wait for ever without it.
     if (inTutorial && m_honey)
         addTutorial();
     m_ceremony.then(START_DELAY, m_won ? &EndCeremonyOverlay::countScore : &EndCeremonyOverlay::showLeaderboard);
+}
+
+void EndCeremonyOverlay::takeWin(bool inTutorial) {
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    const ZumbaryPlayer::Winnings winnings = player.storeWinnings(m_level);
+    player.SetAchievementProgress(this, AchievementRef::Super_Scorer, m_score);
+    player.SetAchievementProgress(this, AchievementRef::Mega_Scorer, m_score);
+
+    m_bShowHighScoreBadge = winnings.newBest;
+    addAwards();
+    if (winnings.takesHoney)
+        addHoney(winnings.honeyBefore, inTutorial);
 }
 
 void EndCeremonyOverlay::addAwards() {
@@ -132,27 +138,10 @@ void EndCeremonyOverlay::addAwards() {
     m_medal->setVisible(false);
 }
 
-void EndCeremonyOverlay::addHoney(bool inTutorial) {
-    m_honey = &add<HoneyPour>(ZumbaryPlayer::RetInstance().iTotalLevelHoney, m_island->honeyTarget);
+void EndCeremonyOverlay::addHoney(int inJar, bool inTutorial) {
+    m_honey = &add<HoneyPour>(inJar, ZumbaryPlayer::RetInstance().iTotalLevelHoney, m_island->honeyTarget);
     m_honey->setPosition(inTutorial ? m_rudu->position() + scaled(TUTORIAL_HONEY_OFFSET) : framePoint(0.5, MIDDLE_Y));
     m_honey->setScale(inTutorial ? TUTORIAL_HONEY_SCALE : 1);
-}
-
-void EndCeremonyOverlay::storeResults() {
-    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
-    player.AddToGlobalHoney(player.iTotalLevelHoney);
-
-    LevelSaveData& level = player.GetLevelSaveData(m_level);
-    m_bShowHighScoreBadge = m_score > level.iHighScore;
-    if (m_bShowHighScoreBadge) {
-        ServerQuery::sendUpdateLevelScore(m_level, m_score);
-        level.iHighScore = m_score;
-    }
-
-    player.SetAchievementProgress(this, AchievementRef::Super_Scorer, m_score);
-    player.SetAchievementProgress(this, AchievementRef::Mega_Scorer, m_score);
-    player.CheckIslandComplete(m_island->name);
-    player.SaveGameData();
 }
 
 void EndCeremonyOverlay::addButtons(bool inTutorial) {

@@ -23,9 +23,9 @@ public:
     void _removeOverlay() override;
 
 private:
+    void takeWin(bool inTutorial);
     void addAwards();
-    void addHoney(bool inTutorial);
-    void storeResults();
+    void addHoney(int inJar, bool inTutorial);
     void addButtons(bool inTutorial);
     void addLeaderboard();
     void addTutorial();

@@ -26,15 +26,6 @@ constexpr double ITEM_GAP = 10;
 constexpr Point ACCEPT_ALL_MARGIN{70, 60};
 constexpr double ACCEPT_ALL_SCALE = 0.8;
 
-void celebrateIslandIfComplete() {
-    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
-    const std::string island = player.GetActiveProgressionIsland();
-    if (island.empty() || !player.CheckIslandComplete(island) || !player.GetIslandCompleteCeremony())
-        return;
-    player.SetActiveIsland(island);
-    ServerQuery::state().retrievedAccountDetails.emplace();
-}
-
 } // namespace
 
 void GiftOverlay::_buildOverlay(std::string_view ref) {
@@ -64,8 +55,9 @@ void GiftOverlay::_buildOverlay(std::string_view ref) {
 }
 
 void GiftOverlay::_removeOverlay() {
-    if (testComplete)
-        celebrateIslandIfComplete();
+    // The screen controller takes this as its cue to rebuild the map.
+    if (m_islandCompleted)
+        ServerQuery::state().retrievedAccountDetails.emplace();
     Overlay::_removeOverlay();
 }
 
@@ -79,7 +71,6 @@ void GiftOverlay::accept(const GiftDetails& gift) {
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
     // One honey gift fills the jar to the island's target, so the others are of no use.
     const bool honey = gift.giftType == Constants::GIFT_TYPE_HONEYGIFT;
-    testComplete = testComplete || honey;
     for (const Ref<GiftItem>& item : items) {
         const bool matches = item->compareInfo(gift);
         const bool spareHoney = honey && item->isHoneyGift() && !matches;
@@ -91,6 +82,8 @@ void GiftOverlay::accept(const GiftDetails& gift) {
             break;
     }
     player.acceptGift(gift);
+    if (honey)
+        testComplete();
     stackItems();
 }
 
@@ -103,11 +96,18 @@ void GiftOverlay::dismissWelcome() {
 
 void GiftOverlay::acceptAll() {
     ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
-    testComplete = true;
     player.bDisplayedWelcome = true;
     player.acceptAllGifts();
+    testComplete();
     player.SaveGameData();
     _removeOverlay();
+}
+
+// Not left until the inbox closes: the back key leaves the app from here.
+void GiftOverlay::testComplete() {
+    ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();
+    if (player.CheckIslandComplete(player.GetActiveProgressionIsland()))
+        m_islandCompleted = true;
 }
 
 void GiftOverlay::stackItems() {

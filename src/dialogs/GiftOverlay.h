@@ -1,5 +1,5 @@
 // The inbox: the gifts and requests of friends, to accept one by one or all at once, and a welcome note
-// until that is dismissed. What accepting does is up to the profile. If honey may have completed the
+// until that is dismissed. What accepting does is up to the profile. If honey has completed the
 // island, closing has the map rebuilt so that its ceremony plays.
 #pragma once
 
@@ -21,12 +21,13 @@ private:
     void accept(const GiftDetails& gift);
     void dismissWelcome();
     void acceptAll();
+    void testComplete();
     // Forgets the items that are gone, and closes the gaps.
     void stackItems();
 
     ScrollContainer* giftScroll = nullptr;
     std::vector<Ref<GiftItem>> items;
-    bool testComplete = false; // Honey may have been accepted.
+    bool m_islandCompleted = false;
 };
 
 } // namespace zumbary

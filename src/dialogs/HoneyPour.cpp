@@ -18,13 +18,13 @@ constexpr double MOVE_TIME = 0.5;
 
 } // namespace
 
-HoneyPour::HoneyPour(int levelHoney, int honeyTarget)
+HoneyPour::HoneyPour(int jarHoney, int levelHoney, int honeyTarget)
     : m_levelHoney(levelHoney), m_jar(add<HoneyJar>()), m_meter(add<GameScore>(true)), m_royalSeal(add<Sprite>()) {
     setTouchable(false);
 
     placeAt(m_jar, scaled(JAR_CENTRE));
     m_jar.SetTargetMarker(honeyTarget, 0);
-    m_jar.LoadGlobalHoney();
+    m_jar.AddHoney(jarHoney, true);
     m_jar.setVisible(false);
 
     m_meter.setPosition(scaled(METER_CORNER));

@@ -1,6 +1,5 @@
-// The results' jar, with the level's honey in a meter beneath it, waiting to be poured. It takes the
-// jar's level from the profile when it is made, and only shows: it changes nothing there. Its parts are
-// hidden until they drop in. The origin is its centre.
+// The results' jar, with the level's honey in a meter beneath it, waiting to be poured. It only
+// shows, and changes nothing in the profile. Its parts are hidden until they drop in. The origin is its centre.
 #pragma once
 
 #include "engine/display/Sprite.h"
@@ -12,7 +11,7 @@ class HoneyJar;
 
 class HoneyPour final : public Sprite {
 public:
-    HoneyPour(int levelHoney, int honeyTarget);
+    HoneyPour(int jarHoney, int levelHoney, int honeyTarget);
 
     void dropInJar();
     // With it comes the Royal Seal, if the player's honey owes something to it.

@@ -59,12 +59,11 @@ void LeaderboardPanel::offerConnect(bool offered) {
 }
 
 void LeaderboardPanel::connectEnded(SocialConnect::Result result) {
+    offerConnect(!SocialConnect::isLinked(result));
     if (result == SocialConnect::Result::Linked)
         requestListsAfterFriends();
     else if (result == SocialConnect::Result::Retrieved)
         requestLists();
-    else
-        offerConnect(true);
 }
 
 // The server knows no friends of a newly linked player until the screen controller has told it. That

@@ -34,6 +34,7 @@ public:
     // Removes the dialog now without calling the remove delegate, and changes to another screen.
     void leaveFor(std::string_view menuRef);
 
+    bool hasCloseButton() const { return static_cast<bool>(m_CloseBtn); }
     Rect frameRect() const { return {overlayX, overlayY, overlayWidth, overlayHeight}; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "catalogue/TextLibrary.h"
 #include "engine/display/DisplayObject.h"
+#include "model/profile/ZumbaryPlayer.h"
 #include "model/server/ServerQuery.h"
 #include "model/services/FacebookConnection.h"
 #include "ui/Requests.h"
@@ -26,8 +27,13 @@ void SocialConnect::start(Callback onLoggedIn) {
 void SocialConnect::link() {
     ServerQuery::beginLinkAttempt();
     requestFacebookLink(m_host);
-    m_link.startAfter(
-        m_pace.link, [] { return linkResult().has_value(); }, [this] { end(*linkResult()); });
+    const auto settled = [] { return linkResult() || ServerQuery::state().linkGivenUp; };
+    m_link.startAfter(m_pace.link, settled, [this] {
+        // The dialog offers another try, but a late answer to this one is still welcome.
+        if (!linkResult() && !ZumbaryPlayer::RetInstance().isLinked())
+            m_onEnded(Result::Failed);
+        m_link.start([] { return linkResult().has_value(); }, [this] { end(*linkResult()); });
+    });
 }
 
 // Empty while the link is undecided.

@@ -1,6 +1,7 @@
 // A dialog's way to a linked account: it logs the player in to the social network, asks the screen
 // controller to link the profile, and tells the dialog how that ended. It shows the message of a
-// failure itself. Nothing of it goes on once the dialog is gone.
+// failure itself. A link that was given up for want of an answer ends a second time if one comes after
+// all. Nothing of it goes on once the dialog is gone.
 //
 //     SocialConnect m_connect{*this, [this](SocialConnect::Result result) { ... }};
 #pragma once

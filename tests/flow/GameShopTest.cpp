@@ -76,6 +76,22 @@ TEST_F(GameShopTest, BeforeALevelItLingersAfterOneSaleAndSellsNoMore) {
     waitForScreen(MENU_GAME);
 }
 
+TEST_F(GameShopTest, BetweenLevelsTwoFingersOpenOneShopAndBackClosesOnlyThat) {
+    startLevel(textLevel({". . . . . . R R"}));
+    winLevel();
+    openResults();
+    play("tap \"Next\"\nexpect \"Play\"");
+    const auto slots = findOnScreen(game().stage(), Target::named("PowerUpPlus"));
+    tapBoth(slots.rbegin()[0].area.centre(), slots.rbegin()[1].area.centre());
+    ASSERT_TRUE(shopIsOpen());
+
+    play("key back\nwait 0.5");
+    EXPECT_FALSE(shopIsOpen());
+    EXPECT_TRUE(showsText("Play"));
+    play("key back");
+    EXPECT_TRUE(level().waitForTurn());
+}
+
 TEST_F(GameShopTest, TheHiTechShooterReplacesTheRusticOneAndTheLaserGuide) {
     prepareSave([](ZumbaryPlayer&) { belongings().bCustomGearActive[CUSTOM_GEAR_06] = true; });
     enterMap();

@@ -70,6 +70,22 @@ TEST_F(OptionsTest, ConnectingLeadsToTheInvitationAndLoggingOutCanBeUndone) {
     EXPECT_TRUE(player().isLinked() && showsText("Log out"));
 }
 
+TEST_F(OptionsTest, ALinkThatGetsNoAnswerOffersConnectAgainUntilALateOneComes) {
+    goOnline();
+    gateway->stop();
+    enterMap();
+    play("key menu");
+    press("Connect");
+    expectText(FACEBOOK_MESSAGE_COULDNOTCONNECT);
+    close();
+    game().wait(0.5);
+    EXPECT_THAT(dialogTexts(), AllOf(Contains("Connect"), Not(Contains("Log out"))));
+
+    gateway->start();
+    expectText("Log out");
+    EXPECT_TRUE(player().isLinked());
+}
+
 TEST_F(OptionsTest, ClosingBeforeTheLoginIsNoticedLinksNothing) {
     goOnline();
     enterMap();
@@ -134,6 +150,16 @@ TEST_F(InboxTest, OneHoneyGiftUsesUpTheOthersAndMayCompleteTheIsland) {
     close();
     EXPECT_TRUE(bannerUp() && player().GetIslandCompleteCeremony());
     EXPECT_EQ(player().GetActiveIsland(), "island1");
+}
+
+TEST_F(InboxTest, AnIslandThatHoneyCompletesIsCelebratedThoughTheAppIsLeftFromTheInbox) {
+    enterMap();
+    winFirstIsland();
+    openInbox({{"Ben", 1, 1}});
+    press("Accept Honey");
+    play("key back\n restart");
+    enterMap();
+    expectText(MAP_ISLAND_COMPLETE_01);
 }
 
 TEST_F(InboxTest, AcceptAllTakesEverythingAndCloses) {

@@ -12,6 +12,7 @@ class ResultsTest : public DialogFixture {
 protected:
     void finishLevel(int id, bool won, int honey = 25) {
         LevelData::RetInstance().setActiveLevel(id);
+        player().InitLevelData();
         player().bLevelSuccess = won;
         player().iTotalLevelScore = 980;
         player().iTotalLevelHoney = honey;
@@ -62,6 +63,25 @@ TEST_F(ResultsTest, AWinIsKeptThoughTheAppEndsBeforeTheCeremonyBegins) {
     EXPECT_EQ(player().GetGlobalHoney(), 25);
     EXPECT_EQ(player().GetLevelSaveData(3).iHighScore, 980);
     EXPECT_TRUE(ServerQuery::isQueued("updateLevelScore"));
+}
+
+TEST_F(ResultsTest, AWinCountsOnceWhetherTheAppIsLeftAtItsAchievementsOrNot) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left);
+        const int id = left ? 3 : 4;
+        startLevel(id, quietLevel({". . . . . . R R", ". . . . . . Y"}));
+        const int honeyBefore = player().GetGlobalHoney();
+        addNewAchievement(AchievementRef::Veteran);
+        winLevel();
+        expectText(OVERLAY_SHAREACHIEVEMENTS);
+        const int honey = player().iTotalLevelHoney;
+        const int score = player().iTotalLevelScore;
+        ASSERT_GT(honey, 0);
+
+        play(left ? "restart\n wait 1" : "tap @CloseButton\n expect @\"High Score\"");
+        EXPECT_EQ(player().GetGlobalHoney(), honeyBefore + honey);
+        EXPECT_EQ(player().GetLevelSaveData(id).iHighScore, score);
+    }
 }
 
 TEST_F(ResultsTest, ALossStoresNothingAndClosesToTheSameLevelEvenAtAnIslandsEnd) {

@@ -1,6 +1,7 @@
 #include "model/ModelFixture.h"
 #include "model/services/RateMyApp.h"
 #include "model/services/ZumbaryFlurry.h"
+#include "support/ScriptedPlatform.h"
 
 namespace zumbary {
 namespace {
@@ -8,31 +9,6 @@ namespace {
 using Facebook = FacebookConnection;
 
 // A social network whose reports the test makes.
-struct ScriptedNetwork final : SocialNetwork {
-    void initialise(const std::string&, Listener newListener) override { listener = std::move(newListener); }
-    bool isAuthenticated() const override { return authenticated; }
-    void authenticate(const std::string&) override { asked.emplace_back("login"); }
-    void logout() override {}
-    void requestProfile() override { asked.emplace_back("profile"); }
-    void requestFriends(bool playersOnly) override { asked.emplace_back(playersOnly ? "players" : "friends"); }
-    void showFeedDialog(const FeedPost& post) override { asked.push_back("post " + post.name); }
-    void showRequestDialog(const Invitation& invitation) override { asked.push_back("invite " + invitation.title); }
-
-    void report(SocialReport report, const SocialData& data = {}) const { listener(report, data); }
-
-    Listener listener;
-    bool authenticated = false;
-    std::vector<std::string> asked;
-};
-
-struct ScriptedPlatform final : HeadlessPlatform {
-    using HeadlessPlatform::HeadlessPlatform;
-    SocialNetwork* socialNetwork() override { return supported ? &network : nullptr; }
-
-    bool supported = true;
-    ScriptedNetwork network;
-};
-
 struct SocialTest : testing::Test {
     SocialTest() { Facebook::initialise(); }
 

@@ -138,9 +138,11 @@ void LevelEnding::PresentGameOverCeremony() {
     m_game.handOverResults();
 
     if (Constants::newlyAchieved.empty())
-        showEndCeremony();
-    else
-        m_game.openDialog(Constants::OVERLAY_SHAREACHIEVEMENTS, {*this, [this] { showEndCeremony(); }});
+        return showEndCeremony();
+    // The results would store these, but the app may be left at the dialog that comes before them.
+    if (m_bLevelSuccess)
+        player.storeWinnings(m_game.activeLevel());
+    m_game.openDialog(Constants::OVERLAY_SHAREACHIEVEMENTS, {*this, [this] { showEndCeremony(); }});
 }
 
 void LevelEnding::showEndCeremony() {

@@ -86,6 +86,7 @@ void ZumbaryPlayer::InitLevelData() {
     iTotalLevelHoney = 0;
     iLevelPerformanceRank = Constants::PLAYER_PERFORMANCE_BRONZE;
     bLevelSuccess = false;
+    m_winnings.reset();
 }
 
 void ZumbaryPlayer::setServerQueries(std::vector<Query> queries) {

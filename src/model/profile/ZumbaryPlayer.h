@@ -56,6 +56,16 @@ public:
     bool bLevelSuccess = false;
     void InitLevelData();
 
+    // What a win has changed, for the results to show.
+    struct Winnings {
+        bool takesHoney = false; // The island was still collecting it.
+        int honeyBefore = 0;
+        bool newBest = false;
+    };
+    // Stores a won level's honey and best score, and completes its island if they allow. Asked again before
+    // the next level, it only gives the same answer.
+    Winnings storeWinnings(int levelId);
+
     int iPowerUpSlotSelected = 0; // the launcher slot for which the power-up shop was opened
 
     // The account
@@ -153,6 +163,7 @@ private:
     SaveThrottle m_throttle{[this] { saveInBackground(); }};
     bool m_bLoadingComplete = false;
     bool m_bIslandLockedCeremony = false;
+    std::optional<Winnings> m_winnings;
     std::vector<GiftDetails> paCurrentGifts;
 };
 

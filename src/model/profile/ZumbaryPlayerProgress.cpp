@@ -97,6 +97,25 @@ int ZumbaryPlayer::GetGlobalHighScore() {
     return boundedCount(total);
 }
 
+ZumbaryPlayer::Winnings ZumbaryPlayer::storeWinnings(int levelId) {
+    if (m_winnings)
+        return *m_winnings;
+    const IslandInfo& island = *islandOfLevel(levelId);
+    LevelSaveData& level = GetLevelSaveData(levelId);
+    m_winnings = Winnings{.takesHoney = !island.dlc && !GetIslandSaveData(island.name).bComplete,
+                          .honeyBefore = GetGlobalHoney(),
+                          .newBest = iTotalLevelScore > level.iHighScore};
+
+    AddToGlobalHoney(iTotalLevelHoney);
+    if (m_winnings->newBest) {
+        ServerQuery::sendUpdateLevelScore(levelId, iTotalLevelScore);
+        level.iHighScore = iTotalLevelScore;
+    }
+    CheckIslandComplete(island.name);
+    SaveGameData();
+    return *m_winnings;
+}
+
 bool ZumbaryPlayer::CheckIslandComplete(std::string_view island) {
     const IslandInfo* info = findIsland(island);
     if (!info)

@@ -44,6 +44,7 @@ void ServerQuery::sendLatestQueries() {
 }
 
 void ServerQuery::beginLinkAttempt() {
+    state().linkGivenUp = false;
     state().detailsRetrieved = false;
     state().facebookLinkState = STATE_FACEBOOK_LINK_WAITING;
     state().stateYesNoStatus = STATE_YESNO_WAITING;

@@ -29,6 +29,7 @@ public:
     struct State {
         bool queriesInProcess = false; // for a second after connecting and after each flush
         int facebookLinkState = STATE_FACEBOOK_LINK_WAITING;
+        bool linkGivenUp = false; // The player has been told that it failed. An answer may still come.
         int stateYesNoStatus = STATE_YESNO_WAITING; // the answer to whichever question is on screen
         std::string retrieveAccountID;              // the account that owns the player's social id already
         bool detailsRetrieved = false;              // a retrieval has been answered

@@ -28,7 +28,7 @@ Playtest::~Playtest() = default;
 
 void Playtest::start(std::int64_t epochMs) {
     m_platform.reset();
-    m_platform = std::make_unique<HeadlessPlatform>(m_options.game);
+    m_platform = m_options.makePlatform(m_options.game);
     m_platform->clock().setEpochMs(epochMs);
     if (m_options.log)
         m_platform->echoLog(*m_options.log);

@@ -16,6 +16,10 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     std::int64_t epochSeconds = VirtualClock::DEFAULT_EPOCH_MS / 1000;
     std::ostream* log = nullptr; // Where the platform's log is printed, if anywhere.
+    // For a subclass that has a service of its own.
+    std::function<std::unique_ptr<HeadlessPlatform>(const GameOptions&)> makePlatform = [](const GameOptions& options) {
+        return std::make_unique<HeadlessPlatform>(options);
+    };
 };
 
 // Changes the profile in the options' data folder, or begins one, as an earlier run of the game might have. No game
