@@ -101,7 +101,8 @@ TEST_F(LevelDialogTest, ItsShopGoesWithItAndIsNotLeftOverTheLevel) {
     openBefore(1);
     pressPicture("PowerUpPlus");
     expectText("Honey Bomb x5");
-    play("key back\nwait 0.1");
+    controller().overlay()->_removeOverlay(); // As a finger does that was resting on Play.
+    game().wait(0.1);
     EXPECT_EQ(topDialog(game().stage()), nullptr);
 }
 
@@ -180,6 +181,19 @@ TEST_F(LevelDialogTest, WithoutAnAnswerTheKeptListsShowAfterThirtyChecks) {
     EXPECT_FALSE(showsText("Cy") || showsText("Connect"));
     game().wait(0.2);
     EXPECT_TRUE(showsRows({"5.", "Cy", "800"}));
+}
+
+TEST_F(LevelDialogTest, WithNoListsKeptTheyAreAskedForAgainUntilTheyCome) {
+    goOnline();
+    gateway->server()->addPlayer("11", "Ben").scores[0] = 300;
+    gateway->misbehave("getLeaderboards", TestGateway::Fault::Rubbish);
+    enterMap();
+    openReplay();
+    press("Connect");
+    game().wait(20);
+    ASSERT_FALSE(showsText("Ben"));
+    gateway->behave();
+    expectText("Ben");
 }
 
 TEST(LeaderboardTest, ThePlayersBestIsMergedIn) {
