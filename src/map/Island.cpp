@@ -91,7 +91,9 @@ constexpr double MEDAL_STAGGER = 1.0 / 6;
 constexpr double MEDAL_HIDE_TIME = 0.25;
 
 constexpr double POINTER_DELAY = LEVELS_PER_ISLAND * MEDAL_STAGGER / 2;
-constexpr double POINTER_DROP = 190;
+// The arrow comes slantwise from the land: beneath the first medal it would be behind the shop.
+constexpr double POINTER_DISTANCE = 170;
+constexpr double POINTER_SLANT = radians(135);
 
 constexpr std::array<int, LEVELS_PER_ISLAND> LEVEL_INDEXES{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -223,10 +225,11 @@ void Island::_hideLevels() {
 void Island::ShowTutorialPointer() {
     if (m_pointer || m_medals.empty())
         return;
-    const Point point = m_medals.front()->position() + scaled(0, POINTER_DROP);
     m_pointer = add<TutorialPointer>();
     m_pointer->setName("medalPointer");
-    m_pointer->ShowPointer(TutorialPointer::POINTER_DIRECTION_UP, point.x, point.y);
+    m_pointer->setPosition(m_medals.front()->position());
+    m_pointer->setRotation(POINTER_SLANT);
+    m_pointer->ShowPointer(TutorialPointer::POINTER_DIRECTION_UP, 0, scaled(POINTER_DISTANCE));
 }
 
 void Island::_unlock(double seconds) {

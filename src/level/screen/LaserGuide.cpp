@@ -1,5 +1,6 @@
 #include "level/screen/LaserGuide.h"
 
+#include "engine/display/Painter.h"
 #include "level/Profile.h"
 #include "level/screen/Line.h"
 #include "model/levels/LevelData.h"
@@ -48,6 +49,12 @@ LaserGuide::LaserGuide(double emitterY)
     for (const Beam& glow : GLOWS)
         addBeam(m_LauncherLaser, glow, GLOW_ALPHA);
     m_LaserPointer.setScale(0);
+}
+
+void LaserGuide::draw(Painter& painter, const DrawState& state) {
+    DrawState confined = state;
+    confined.clip = state.clip.intersection(m_area);
+    Sprite::draw(painter, confined);
 }
 
 void LaserGuide::ShowLaserPowerUp() {

@@ -5,6 +5,7 @@
 #include "level/screen/GameBackground.h"
 #include "level/screen/GameBoardBG.h"
 #include "level/screen/GameGrid.h"
+#include "level/screen/LaserGuide.h"
 #include "level/screen/Launcher.h"
 #include "level/screen/PowerUps.h"
 #include "level/screen/SwitchCounter.h"
@@ -90,6 +91,8 @@ void PlayScreen::placeBar() {
     m_BarImage.setName("LauncherBarImage");
     m_Bar.setPosition(GameGrid::toScreen({BAR_CENTRE_X, BOARD_VISIBLE_HEIGHT}) - Point{m_BarImage.width() / 2, 0});
     m_Launcher.setPosition(GameGrid::toScreen(launcherPivot(BOARD_VISIBLE_HEIGHT)) - m_Bar.position());
+    const Point boardCorner = position() + GameGrid::toScreen({0, 0});
+    m_Launcher.laser().confineTo({boardCorner.x, boardCorner.y, scaled(BOARD_WIDTH), screenRect().height});
     m_Projectile.setPosition(m_Launcher.seat());
     m_Projectile.setScale(0);
 }
