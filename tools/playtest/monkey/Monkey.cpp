@@ -79,8 +79,9 @@ void Monkey::throwFit() {
     static constexpr std::array PRANKS{
         Prank{"tap", 180, &Monkey::tapAnywhere},
         Prank{"control", 300, &Monkey::tapControl},
-        Prank{"two controls", 60, &Monkey::tapTwoControls},
+        Prank{"two controls", 100, &Monkey::tapTwoControls},
         Prank{"double tap", 50, &Monkey::tapTwice},
+        Prank{"interrupted tap", 30, &Monkey::interruptTap},
         Prank{"drag", 70, &Monkey::dragAnywhere},
         Prank{"finger", 110, &Monkey::moveFinger},
         Prank{"wheel", 10, &Monkey::turnWheel},
@@ -152,6 +153,19 @@ void Monkey::tapTwice() {
     const Point point = anyControl();
     m_game.drag(point, point, 0);
     m_game.drag(point, point, 0);
+}
+
+// A key or the background comes while the finger is down, or before the press has taken effect.
+void Monkey::interruptTap() {
+    constexpr std::array INTERRUPTIONS{&Monkey::pressBack, &Monkey::pressMenu, &Monkey::goToBackground};
+    const Point point = anyControl();
+    const bool lifted = chance(0.5);
+    m_game.touch(TouchPhase::Began, point);
+    if (lifted)
+        m_game.touch(TouchPhase::Ended, point);
+    (this->*INTERRUPTIONS[m_random.below(INTERRUPTIONS.size())])();
+    if (!lifted && m_game.running())
+        m_game.touch(TouchPhase::Ended, point);
 }
 
 void Monkey::dragAnywhere() {

@@ -29,6 +29,7 @@ private:
     void tapControl();
     void tapTwoControls();
     void tapTwice();
+    void interruptTap();
     void dragAnywhere();
     void moveFinger();
     void turnWheel();
