@@ -22,9 +22,13 @@ std::ptrdiff_t queriesAheadOfLink() {
 
 AccountLinker::AccountLinker(MenuController& controller)
     : m_controller(controller),
-      m_step(controller),
-      m_friends(controller),
-      m_giveUp(controller, [this] { reportRetrieveFailure(); }) {}
+      m_calls(&controller),
+      m_step(m_calls),
+      m_friends(m_calls),
+      m_giveUp(m_calls, [this] { reportRetrieveFailure(); }) {
+    // The holding pop-up lies over the pause dialog, and stays until the link has ended.
+    exemptFromPause(m_calls);
+}
 
 void AccountLinker::linkFacebook() {
     m_giveUp.cancel();

@@ -28,6 +28,7 @@ private:
     void reportRetrieveFailure();
 
     MenuController& m_controller;
+    Owner m_calls;
     Poll m_step;
     Poll m_friends;
     Timer m_giveUp;

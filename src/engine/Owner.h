@@ -18,6 +18,14 @@ public:
         return m_state != nullptr;
     }
 
+    // Whether it is that life, or ends with it as a part's does with its whole's.
+    bool isPartOf(const Life& whole) const {
+        for (const State* state = m_state.get(); state; state = state->parent.get())
+            if (state == whole.m_state.get())
+                return true;
+        return false;
+    }
+
     friend bool operator==(const Life&, const Life&) = default;
 
 private:

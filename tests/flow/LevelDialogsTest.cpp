@@ -119,6 +119,18 @@ TEST_F(LevelDialogTest, AnAccountThatArrivesAfterItHasClosedStillRebuildsTheMap)
     EXPECT_TRUE(game().waitUntil([&] { return !staleMap; }, 10));
 }
 
+TEST_F(LevelDialogTest, ALinkThatOutlastsItEndsEvenIfTheLevelIsPaused) {
+    goOnline();
+    gateway->misbehave("linkFacebook", TestGateway::Fault::HangUp);
+    startLevel(0);
+    requestFacebookLink(controller());
+    play("background\nforeground");
+    expectText(TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT);
+    close();
+    close();
+    EXPECT_TRUE(gameController().takesTouches());
+}
+
 TEST_F(LevelDialogTest, ConnectComesBackAfterAFailureAndThenFillsBothBoards) {
     goOnline();
     gateway->server()->addPlayer("11", "Ben").scores[0] = 300;

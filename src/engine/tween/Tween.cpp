@@ -161,6 +161,10 @@ void pauseAllTweens() {
     TweenClock::get().pauseAll();
 }
 
+void exemptFromPause(const Owner& owner) {
+    TweenClock::get().exemptFromPause(owner);
+}
+
 void resumeAllTweens() {
     TweenClock::get().resumeAll();
 }

@@ -92,6 +92,8 @@ Tween delayedCall(const Owner& owner, double seconds, Callback callback);
 void killTweensOf(const Owner& owner);
 // Holds every tween, call and timer that exists now. Those made afterwards run.
 void pauseAllTweens();
+// Spares those of this owner and of its parts, such as its Timers: for what must go on under a pause.
+void exemptFromPause(const Owner& owner);
 // Resumes everything, also what was paused singly.
 void resumeAllTweens();
 

@@ -120,7 +120,8 @@ void TweenClock::kill(const Owner& owner) {
 
 void TweenClock::pauseAll() {
     for (const auto& tween : m_tweens)
-        tween->pause(m_now);
+        if (std::ranges::none_of(m_exempt, [&](const Life& whole) { return tween->owner.isPartOf(whole); }))
+            tween->pause(m_now);
 }
 
 void TweenClock::resumeAll() {

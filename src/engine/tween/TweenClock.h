@@ -23,6 +23,7 @@ public:
     Tween create(const Owner& owner, DisplayObject* target, double seconds, Ease ease);
     void kill(const Owner& owner);
     void pauseAll();
+    void exemptFromPause(const Owner& owner) { m_exempt.push_back(owner.life()); }
     void resumeAll();
 
 private:
@@ -33,6 +34,7 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> m_tweens;  // In the order of creation.
     std::vector<std::shared_ptr<TweenState>> m_running; // Those with something to move, in the order of starting.
+    std::vector<Life> m_exempt;
     double m_now = 0;
     long m_tick = 0;
 };

@@ -72,11 +72,15 @@ void FickleServer::sendGift() {
     m_gateway.server()->gifts.push_back({PLAYER_ID, sender, "Friend " + sender, m_random.below(2), amount});
 }
 
-std::string FickleServer::changeMood() {
-    sendGift();
+void FickleServer::behave() {
     m_gateway.behave();
     if (!std::exchange(m_onAir, true))
         m_gateway.start();
+}
+
+std::string FickleServer::changeMood() {
+    sendGift();
+    behave();
 
     const std::vector<std::string> called = m_gateway.methodsCalled();
     const std::string method =

@@ -17,6 +17,7 @@ public:
     std::string url() const { return m_gateway.url(); }
     // Tells what it has changed to.
     std::string changeMood();
+    void behave();
 
 private:
     void sendGift();

@@ -21,6 +21,7 @@ namespace {
 constexpr int MOST_PRANKS_IN_A_FIT = 80;
 constexpr int FINGERS = 5; // The first is the one that taps and drags.
 constexpr double LOOK_INTERVAL = 0.5;
+constexpr int TRIPS_TO_EMPTY_QUEUE = 3;
 constexpr double DAY = 24 * 3600;
 
 // Controls that are no buttons go by these names.
@@ -250,6 +251,18 @@ void Monkey::runErrand() {
             m_traveller.headForLevel(chooseLevel());
         travel("anything", [&] { return m_game.secondsPlayed() >= end; });
     }
+}
+
+// Each change of screen sends the queue on its way.
+void Monkey::emptyServerQueue() {
+    const auto isEmpty = [] { return player().getServerQueries().empty(); };
+    for (int trip = 0; trip < TRIPS_TO_EMPTY_QUEUE && !m_game.waitUntil(isEmpty); ++trip) {
+        playLevel(0, Traveller::Intent::Win);
+        m_traveller.headForMap();
+        travel("the map", [this] { return m_traveller.isOnMap(); });
+    }
+    if (!m_game.waitUntil(isEmpty))
+        throw std::runtime_error("the server's queue is stuck at " + player().getServerQueries().front().query);
 }
 
 void Monkey::travel(std::string_view aim, const std::function<bool()>& arrived) {

@@ -19,6 +19,8 @@ public:
 
     // One fit and one errand. Throws std::runtime_error on a fault.
     void takeTurn();
+    // With a server that behaves, all that has piled up must get through.
+    void emptyServerQueue();
     void note(std::string_view move);
 
 private:

@@ -36,6 +36,7 @@ void playUpTo(ZumbaryPlayer& player, int id) {
 // On both roads the player stands at an island's last level, with its ceremony near: the one or the other.
 void inventCareer(ZumbaryPlayer& player, Random& random) {
     player.GetTutorialSaveData().m_iActiveTutorialStage = TUTORIAL_COMPLETED;
+    player.GetTutorialSaveData().m_bTutorialHoneyDrop = true;
     for (const bool extraQuest : {true, false}) {
         const IslandInfo* island = nullptr;
         do
@@ -90,6 +91,10 @@ private:
                         monkey.note("the server " + m_server->changeMood());
                     monkey.takeTurn();
                     checkLog(game);
+                }
+                if (m_server && seconds > 0) {
+                    m_server->behave();
+                    monkey.emptyServerQueue();
                 }
             });
         } catch (const std::exception&) {
