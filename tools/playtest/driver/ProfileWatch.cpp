@@ -114,7 +114,7 @@ void ProfileWatch::startAgain(double secondsAway) {
     const Json left = belongings(m_lastSeen);
     m_game.restart(secondsAway);
     require(m_game.waitUntil([] { return ZumbaryPlayer::RetInstance().bLoadingComplete(); }), "it does not load");
-    // Loading saves at once, so the file now tells what was loaded.
+    ZumbaryPlayer::RetInstance().saveNow(); // The file now tells what was loaded.
     check();
     const Json changes = Json::diff(left, belongings(m_lastSeen));
     require(!hadSave || changes.empty(), "a restart changes it: " + changes.dump());

@@ -37,6 +37,7 @@ constexpr double LONGEST_JOURNEY = 1800;
 // Shares of the screen. The swipe runs over the sea, above the island.
 constexpr double SWIPE_HEIGHT = 0.15;
 constexpr double SHORE_X = 0.02;
+constexpr std::array SHORE_HEIGHTS{0.15, 0.3, 0.45, 0.6, 0.75}; // A neighbouring island may lie at any of them.
 constexpr double STROKE_LENGTH = 0.4;
 
 ZumbaryPlayer& player() {
@@ -174,11 +175,15 @@ bool Traveller::play(GameController& level) {
 }
 
 bool Traveller::tapSea(const MapWorld& world) {
-    const Point shore{SHORE_X * m_game.stage().viewport().width, SWIPE_HEIGHT * m_game.stage().viewport().height};
-    if (!world.isSea(m_game.stage().hitTest(shore)))
-        return false;
-    m_game.tap(shore);
-    return true;
+    const Rect screen = m_game.stage().viewport();
+    for (const double down : SHORE_HEIGHTS) {
+        if (const Point shore{SHORE_X * screen.width, down * screen.height};
+            world.isSea(m_game.stage().hitTest(shore))) {
+            m_game.tap(shore);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Traveller::crossMap(MapWorld& world) {
