@@ -21,11 +21,9 @@ std::ptrdiff_t queriesAheadOfLink() {
 } // namespace
 
 AccountLinker::AccountLinker(MenuController& controller)
-    : m_controller(controller),
-      m_calls(&controller),
-      m_step(m_calls),
-      m_friends(m_calls),
-      m_giveUp(m_calls, [this] { reportRetrieveFailure(); }) {
+    : m_controller(controller), m_calls(&controller), m_step(m_calls), m_friends(m_calls), m_giveUp(m_calls, [this] {
+          reportRetrieveFailure();
+      }) {
     // The holding pop-up lies over the pause dialog, and stays until the link has ended.
     exemptFromPause(m_calls);
 }
