@@ -66,7 +66,10 @@ struct Fonts::Face {
     std::unordered_map<char32_t, double> advances;
 };
 
-Fonts::Fonts(Platform& platform) : m_platform(platform), m_library(std::make_unique<Library>()) {}
+Fonts::Fonts(Platform& platform) : m_platform(platform), m_library(std::make_unique<Library>()) {
+    // Making a page takes some milliseconds, which the first dialog should not have to spend.
+    beginPage();
+}
 
 Fonts::~Fonts() = default;
 
@@ -116,17 +119,20 @@ Painter::Patch Fonts::picture(const Letter& letter) {
     return patch;
 }
 
+void Fonts::beginPage() {
+    m_page = m_platform.gpu().createTexture({PAGE_SIZE, PAGE_SIZE, std::vector<Rgba>(PAGE_SIZE * PAGE_SIZE)});
+    m_pictures.clear();
+    m_shelfX = m_shelfY = m_shelfHeight = 0;
+}
+
 // Pictures stand side by side on shelves, each as high as its tallest.
 Rect Fonts::store(const Bitmap& bitmap) {
     if (m_shelfX + bitmap.width > PAGE_SIZE) {
         m_shelfX = 0;
         m_shelfY += std::exchange(m_shelfHeight, 0);
     }
-    if (!m_page || m_shelfY + bitmap.height > PAGE_SIZE) {
-        m_page = m_platform.gpu().createTexture({PAGE_SIZE, PAGE_SIZE, std::vector<Rgba>(PAGE_SIZE * PAGE_SIZE)});
-        m_pictures.clear();
-        m_shelfX = m_shelfY = m_shelfHeight = 0;
-    }
+    if (m_shelfY + bitmap.height > PAGE_SIZE)
+        beginPage();
 
     m_page->update(m_shelfX, m_shelfY, bitmap);
     constexpr double PIXEL = 1.0 / PAGE_SIZE;

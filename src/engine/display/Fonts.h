@@ -43,6 +43,7 @@ private:
     struct Face;
 
     Face& face(bool bold);
+    void beginPage();
     Rect store(const Bitmap& bitmap);
 
     Platform& m_platform;
