@@ -18,8 +18,9 @@ constexpr double GRID_MARGIN = 40;
 constexpr double SCROLL_BAR_ROOM = 18; // On either side.
 
 constexpr int COLUMNS = 4;
-constexpr double TEXT_GAP = 14;
-constexpr double ROW_PITCH = 560; // A badge, its name and its description.
+constexpr double TEXT_GAP = 36;
+constexpr double PHONE_TEXT_GAP = 14; // Any more, and the longest descriptions would reach the next row.
+constexpr double ROW_PITCH = 560;     // A badge, its name and its description.
 
 } // namespace
 
@@ -44,9 +45,10 @@ void AchievementOverlay::addGrid() {
 
     const double margin = scaled(SCROLL_BAR_ROOM);
     const double pitch = (grid.width() - 2 * margin) / COLUMNS;
+    const double textWidth = pitch - scaled(isPhone() ? PHONE_TEXT_GAP : TEXT_GAP);
     int index = 0;
     for (const AchievementInfo& achievement : Constants::ACHIEVEMENTS) {
-        OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement, pitch - scaled(TEXT_GAP));
+        OverlayGridItem& cell = grid.content().add<OverlayGridItem>(achievement, textWidth);
         if (ZumbaryPlayer::RetInstance().GetAchievementPercentageComplete(achievement.ref) >= 100)
             cell.SetCompleted();
         const auto [row, column] = std::div(index++, COLUMNS);
