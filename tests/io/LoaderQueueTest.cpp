@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(LoaderQueueTest, ReportsOnceOnALaterFrameAndMayBeDestroyedInItsReport) {
+    const int texturesBefore = platform().gpu().liveTextures();
     auto queue = std::make_unique<LoaderQueue>();
     queue->appendData(FONT);
     queue->appendImage(PICTURE);
@@ -46,7 +47,7 @@ TEST_F(LoaderQueueTest, ReportsOnceOnALaterFrameAndMayBeDestroyedInItsReport) {
     EXPECT_EQ(reports, 0);
     wait(1);
     EXPECT_EQ(reports, 2);
-    EXPECT_EQ(platform().gpu().liveTextures(), 0);
+    EXPECT_EQ(platform().gpu().liveTextures(), texturesBefore);
 }
 
 TEST_F(LoaderQueueTest, ADestroyedQueueReportsNothing) {
