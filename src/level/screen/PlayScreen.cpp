@@ -28,6 +28,8 @@ constexpr Point SCORE_BOTTOM_LEFT{-84, -20};
 constexpr double PAUSE_BUTTON_RISE = 10;
 constexpr double BAR_CENTRE_X = BOARD_WIDTH / 2 + 10;
 constexpr double POWER_UPS_DEPTH = 262; // Down to the foot of the lowest slot's counter.
+constexpr double LOADED_FLOWER_FOOT = BOARD_VISIBLE_HEIGHT + 177;
+constexpr double TOP_ROW_HEIGHT = 132;
 constexpr double RUDU_STARTING_X = 750;
 constexpr double RUDU_STARTING_Y = 1125;
 constexpr Point BUBBLE_FROM_RUDU{100, 100};
@@ -75,6 +77,9 @@ void PlayScreen::placeOnScreen() {
         top -= TALL_SCREEN_LIFT;
     if (Constants::sDevice == "iPhone5" && !Constants::isAndroid)
         top += IPHONE5_DROP;
+    // The shortest screens would cut the loaded flower off, so there the hive gives up its roof.
+    if (const double overhang = GameGrid::toScreen({0, LOADED_FLOWER_FOOT}).y - screen.height; overhang > 0)
+        top = -std::min(overhang, GameGrid::toScreen({0, -TOP_ROW_HEIGHT}).y);
     setPosition(std::max(0.0, left - Constants::fGridX), top);
     m_GameBackground.setPosition(position() * -1);
 }
