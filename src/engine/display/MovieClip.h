@@ -11,7 +11,6 @@ public:
     explicit MovieClip(std::vector<Texture> frames, double framesPerSecond = 12);
 
     int numFrames() const { return static_cast<int>(m_frames.size()); }
-    int currentFrame() const { return m_current; }
     // Counted from 0; a number outside the frames gives the nearest.
     void setCurrentFrame(int frame);
 

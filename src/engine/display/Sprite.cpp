@@ -46,11 +46,6 @@ void Sprite::removeChildren() {
         extract(*m_children.back()).reset();
 }
 
-DisplayObject* Sprite::childByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_children, [name](const auto& child) { return child->name() == name; });
-    return found == m_children.end() ? nullptr : found->get();
-}
-
 int Sprite::childIndex(const DisplayObject& child) const {
     const auto found = std::ranges::find_if(m_children, [&](const auto& each) { return each.get() == &child; });
     return found == m_children.end() ? -1 : static_cast<int>(found - m_children.begin());

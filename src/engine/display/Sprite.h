@@ -40,7 +40,6 @@ public:
 
     int numChildren() const { return static_cast<int>(m_children.size()); }
     DisplayObject& childAt(int index) const { return *m_children.at(index); }
-    DisplayObject* childByName(std::string_view name) const;
     // -1 if it is not a child.
     int childIndex(const DisplayObject& child) const;
     void setChildIndex(DisplayObject& child, int index);
