@@ -155,6 +155,18 @@ TEST_F(RenderingTest, TextIsSharpAtAnyScaleAndGlowsInItsOwnColour) {
     EXPECT_GT(countPixels(RED), 3000);
 }
 
+TEST_F(RenderingTest, TextIsSharpInAWindowLargerThanTheStage) {
+    const auto solidPixels = [&](double windowScale) {
+        restartEngine();
+        platform().gpu().setPixelScale(windowScale);
+        stage().tree().add<TextField>(200, 100, "Hill", TextFormat{.size = 48 / windowScale, .colour = WHITE});
+        return countPixels(WHITE);
+    };
+    const long builtLarge = solidPixels(1);
+    EXPECT_GT(builtLarge, 200);
+    EXPECT_NEAR(solidPixels(2), builtLarge, builtLarge / 10.0);
+}
+
 TEST_F(RenderingTest, TextSurvivesTheFontPageFillingUp) {
     tree.add<TextField>(700, 400, "Hill", TextFormat{.size = 120, .colour = RED});
     const long before = countPixels(RED);
