@@ -24,6 +24,7 @@ constexpr std::array<LayoutFactors, 10> LAYOUT_FACTORS{{
     {1136, 0.5, 1, 0, {55, 69}},
     {1024, 0.5, 0.5, 0, {119, 112}},
     {1200, 0.666667, 1, 0, {119, 112}},
+    // At 0.75 the play screen, 2000 units tall, would run 150 pixels off the foot of a 1350-pixel screen.
     {1350, 0.666667, 1, 0, {119, 112}},
     {1704, 0.75, 1, 0, {119, 112}},
     {2048, 1, 1, 0, {238, 224}},

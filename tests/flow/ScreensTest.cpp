@@ -1,7 +1,11 @@
 #include "flow/ShellFixture.h"
+#include "level/GameController.h"
+#include "level/screen/PlayScreen.h"
+#include "level/screen/SwitchCounter.h"
 #include "ui/Advert.h"
 #include "ui/AudioManager.h"
 #include "ui/Pictures.h"
+#include "ui/RuduAnimation.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +35,12 @@ TEST_P(EveryDeviceTest, TheTitleWaitsForPlayAndEachChangeOfScreenShowsATip) {
     waitForScreen(MENU_GAME);
     // The sheets and the layout factors agree, so a frame tile is 128 units wherever it is drawn.
     EXPECT_NEAR(popupTexture("Popup_TL").width(), 128 * fImageScale, 0.5);
+    // The launcher, Rudu, the next flower and the swap counter stand at the foot of the play screen.
+    const PlayScreen& play = game().find<GameController>()->screen();
+    const std::array<const DisplayObject*, 4> feet{&play.m_Bar, &play.m_NextProjectileTube, &play.m_SwitchCounter,
+                                                   &play.m_RuduAnim};
+    for (const DisplayObject* piece : feet)
+        EXPECT_LE(piece->stageBounds().bottom(), realHeight + 0.5) << piece->name();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDeviceTest,
