@@ -117,7 +117,7 @@ TEST_F(LevelTutorialTest, ABombThatWasBoughtButNotUsedServesAReplayAndIsRefunded
 
     play("restart");
     openLevel(1);
-    EXPECT_EQ(player().GetCoins(), 500 - 180 + 200);
+    EXPECT_EQ(player().GetCoins(), 500);
     EXPECT_EQ(screen().m_PowerUps.GetPowerUpType(0), POWERUP_NONE);
     winLevel();
     EXPECT_EQ(stage(), TUTORIAL_COMPLETED);

@@ -49,7 +49,8 @@ void LevelTutorial::refundUnusedBomb() {
     if (profile().tutorialStage() != Constants::TUTORIAL_STAGE_03_LEVEL || bombsOwned() != 1)
         return;
     bombsOwned() = 0;
-    profile().GetPlayerSaveData().iCoins += TUTORIAL_OFFER.cost;
+    // Back what the bomb costs, which the Royal Jelly upgrade lowers, so that leaving the lesson earns nothing.
+    profile().GetPlayerSaveData().iCoins += profile().convertCost(TUTORIAL_OFFER.cost);
     profile().SaveGameData();
 }
 
