@@ -2,6 +2,7 @@
 
 #include "catalogue/TextLibrary.h"
 #include "engine/Engine.h"
+#include "engine/display/TextField.h"
 #include "engine/tween/Tween.h"
 #include "model/profile/ZumbaryPlayer.h"
 #include "ui/Layout.h"
@@ -31,6 +32,12 @@ std::vector<std::string_view> Advert::tipPool() {
     if (!player.bDLCCustomGearUnlocked)
         tips.push_back(HINTS_TIPS_15);
     return tips;
+}
+
+void Advert::placeTip(const Rect& area) {
+    m_tip.setPosition(area.x, area.y);
+    m_tip.setWidth(area.width);
+    m_tip.setHeight(area.height);
 }
 
 void Advert::showAd() {

@@ -15,6 +15,9 @@ public:
     // The tips that are of use to this player.
     static std::vector<std::string_view> tipPool();
 
+    // Moves the tip into this part of the stage, where the picture behind it has its sign.
+    void placeTip(const Rect& area);
+
     void showAd();
     void hideAd();
     void displayFinished() { m_ready = true; }

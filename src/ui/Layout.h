@@ -33,10 +33,14 @@ inline Point screenPoint(double across, double down) {
     return {across * Constants::realWidth, down * Constants::realHeight};
 }
 
+// The rectangle at these shares of another's width and height.
+inline Rect partOf(const Rect& whole, const Rect& shares) {
+    return {whole.x + shares.x * whole.width, whole.y + shares.y * whole.height, shares.width * whole.width,
+            shares.height * whole.height};
+}
+
 inline Rect screenPart(const Rect& shares) {
-    const Point corner = screenPoint(shares.x, shares.y);
-    const Point size = screenPoint(shares.width, shares.height);
-    return {corner.x, corner.y, size.x, size.y};
+    return partOf(screenRect(), shares);
 }
 
 inline bool isPhone() {

@@ -7,10 +7,16 @@
 #include "ui/AndroidSplash.h"
 #include "ui/BannerAnimation.h"
 #include "ui/DeviceLibrary.h"
+#include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace zumbary {
 namespace {
+
+// Where the tip goes on the picture of the other platforms, in shares of the picture: inside the sign, which
+// is narrow enough to be seen whole on the narrowest phone, since the picture fills the screen and its sides
+// are cut away there.
+constexpr Rect TIP_ON_SIGN{0.18, 0.79, 0.64, 0.16};
 
 std::string pathOf(std::string_view picture) {
     const bool fullSize = libraryFor(Constants::sDevice).fullSize;
@@ -55,7 +61,7 @@ void LoadingBanner::addLoadingPicture() {
     if (Constants::isAndroid)
         m_loadingPicture.add<AndroidLoading>(m_androidBackground, picture("RuduLoader"), picture("PlankLoader"));
     else
-        addBackdrop(m_loadingPicture, picture("LoadingScreen"));
+        m_advert.placeTip(partOf(addBackdrop(m_loadingPicture, picture("LoadingScreen")).bounds(), TIP_ON_SIGN));
 }
 
 void LoadingBanner::picturesLoaded() {
