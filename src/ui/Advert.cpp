@@ -12,7 +12,9 @@ namespace zumbary {
 namespace {
 
 constexpr double MIN_DISPLAY_TIME = 2.7;
-constexpr Rect TIP_BOX{0.08, 0.78, 0.84, 0.17}; // Shares of the screen.
+// Shares of the screen: on the plank of the Android loading picture. The banner moves the tip onto the sign of
+// the other platforms' picture, which lies where that picture does.
+constexpr Rect TIP_BOX{0.08, 0.78, 0.84, 0.17};
 
 } // namespace
 
