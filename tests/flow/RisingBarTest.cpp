@@ -117,6 +117,26 @@ TEST_F(RisingBarTest, IceStopsTheBarAndTheBudgetForElevenAndAHalfSecondsFromTheL
     EXPECT_NEAR(secondsUntil([&] { return bar().y() != frozenAt; }), 6.5, TAP);
 }
 
+// The bar met the flowers 6 s into a 180 s rise, so 10 s bought leave it 4 s to wait at the bottom. Under
+// ice that wait runs while the ice lasts, as the rise would, rather than after it.
+TEST_F(RisingBarTest, AWaitAtTheBottomRunsUnderTheIce) {
+    ownPowerUps({0, 0, 3});
+    std::vector<std::string_view> rows(15, ". . . . . . #");
+    rows[0] = "R . . . . . #";
+    startLevel(quietLevel(rows));
+    game().wait(6);
+    play("tap @PowerUp1");
+    level().shoot(0);
+    const double met = secondsToLastChance();
+    ASSERT_LT(met, 0.5);
+    buy("ExtraTimeIcon_L_10");
+    game().wait(1.1);
+    ASSERT_NEAR(bar().y(), BOARD_VISIBLE_HEIGHT, 0.01);
+    // Its first step, at the end of the wait, may take it a frame's travel up before the ice stops it.
+    const double rises = secondsUntil([this] { return bar().y() < BOARD_VISIBLE_HEIGHT - 1; });
+    EXPECT_NEAR(met + 1.1 + rises, 11.5 + 180.0 / BOARD_VISIBLE_HEIGHT, 2 * FRAMES);
+}
+
 TEST_F(RisingBarTest, AScrollTakesTheBarDownWithItButNeverBelowTheBottom) {
     ZumbaryLevel record = quietLevel({". . . . . . R", ". . . . . . #", ". . . . . . R", ". . . . . . R",
                                       ". . . . . . #", ". . . . . . R", ". . . . . . R"});

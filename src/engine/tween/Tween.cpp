@@ -130,6 +130,13 @@ bool Tween::paused() const {
     return active() && m_state.lock()->pausedAt;
 }
 
+bool Tween::waiting() const {
+    if (!active())
+        return false;
+    const auto state = m_state.lock();
+    return state->pausedAt.value_or(TweenClock::get().now()) < state->begin;
+}
+
 double Tween::elapsed() const {
     if (!active())
         return 0;

@@ -70,6 +70,8 @@ public:
     // Neither complete nor killed; it may be waiting or paused.
     bool active() const;
     bool paused() const;
+    // Its delay has not yet run out.
+    bool waiting() const;
     // Seconds of the present run that have passed, and of a whole run; 0 once the tween is over.
     double elapsed() const;
     double duration() const;

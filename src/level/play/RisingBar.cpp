@@ -97,6 +97,9 @@ void RisingBar::UpdateBar() {
     AudioManager::RetInstance().PlaySound(RISING_SOUND, RISING_VOLUME, 0, false, true);
     if (!m_game.isGameActive())
         return;
+    // A rise that was still waiting at the bottom when the ice came is stopped here, once the wait is over.
+    if (m_FreezeBarIce)
+        return setRunning(false);
     if (meetsFlowers())
         HandleBarCollision();
     warnRudu();
@@ -168,8 +171,14 @@ void RisingBar::pauseBar(bool hold) {
 }
 
 void RisingBar::applyHolds() {
-    if (m_bBarPaused || m_FreezeBarIce)
-        setRunning(false);
+    if (m_bBarPaused)
+        return setRunning(false);
+    // Ice stops the rise, not a wait at the bottom for bought time: that runs on under it.
+    if (m_FreezeBarIce) {
+        m_BarTimeTween.pause();
+        if (!m_BarTween.waiting())
+            m_BarTween.pause();
+    }
 }
 
 void RisingBar::FreezeBar() {

@@ -43,7 +43,8 @@ public:
     void FreezeBar();
     // A tutorial's hold.
     void pauseBar(bool hold);
-    // Stops the bar again if it is frozen or held: resuming the app's tweens has set it going.
+    // Stops the bar again if it is held or frozen: resuming the app's tweens has set it going. A tutorial's
+    // hold also stops a wait at the bottom; ice lets it run.
     void applyHolds();
 
 private:
