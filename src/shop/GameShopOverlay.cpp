@@ -26,6 +26,9 @@ constexpr double SCALE_LASTCHANCE_GRIDITEM_WIDTH = 0.27;
 constexpr double LASTCHANCE_GRIDITEM_PITCH = 0.3;
 constexpr double OFFSET_LASTCHANCE_BUTTONS_Y = 0.7;
 
+// The offers open under a finger that may still be tapping at the board: for this long they take no press.
+constexpr double LASTCHANCE_OFFERS_SETTLE_TIME = 0.5;
+
 constexpr double LASTCHANCE_DETAILS_WIDTH = 720; // The line then breaks at its comma.
 constexpr double LASTCHANCE_RUDU_SCALE = 0.8;
 constexpr Point LASTCHANCE_RUDU_FROM_CORNER{310, -550}; // The frame's bottom left one.
@@ -104,6 +107,7 @@ void GameShopOverlay::addLastChance() {
     placeAt(details, framePoint(0.5, OFFSET_LASTCHANCE_DETAILS_Y), 0.5, 0);
 
     const auto purchase = [this](int offerIndex, OverlayGridItem&) { PurchaseExtraTime(offerIndex); };
+    std::vector<OverlayGridItem*> offers;
     for (int index = 0; index < std::ssize(SHOP_EXTRATIME); ++index) {
         const ShopItem& offer = SHOP_EXTRATIME[index];
         OverlayGridItem& cell = add<OverlayGridItem>(offer, true, index, purchase);
@@ -111,7 +115,14 @@ void GameShopOverlay::addLastChance() {
         showPrice(cell, offer);
         scaleToWidth(cell, SCALE_LASTCHANCE_GRIDITEM_WIDTH * overlayWidth);
         placeAt(cell, framePoint(0.5 + LASTCHANCE_GRIDITEM_PITCH * (index - 1), OFFSET_LASTCHANCE_GRIDITEM_Y), 0.5, 0);
+        cell.setTouchable(false);
+        offers.push_back(&cell);
     }
+    // The cells are the dialog's, and the timer dies with it.
+    m_offersSettling.start(LASTCHANCE_OFFERS_SETTLE_TIME, [offers] {
+        for (OverlayGridItem* cell : offers)
+            cell->setTouchable(true);
+    });
 
     RuduAnimation& rudu = add<RuduAnimation>();
     rudu.setScale(-LASTCHANCE_RUDU_SCALE, LASTCHANCE_RUDU_SCALE);

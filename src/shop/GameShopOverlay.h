@@ -2,9 +2,11 @@
 //  - OVERLAY_GAME_SHOP_POWERUP sells power-ups for the empty slot that was tapped during play;
 //  - OVERLAY_GAME_SHOP_POWERUPLEVEL does the same above the pre-level dialog, and also shows the upgrades;
 //  - OVERLAY_GAME_SHOP_EXTRATIMELASTCHANCE sells extra time when the bar has reached the flowers.
-// One sale closes it. Extra time reaches the remove delegate as OverlayResult::extraSeconds.
+// One sale closes it. Extra time reaches the remove delegate as OverlayResult::extraSeconds; its offers take
+// touches only once they have been up for half a second.
 #pragma once
 
+#include "engine/tween/Timer.h"
 #include "shop/BasicShopOverlay.h"
 #include "shop/Wardrobe.h"
 
@@ -22,6 +24,7 @@ private:
     void PurchaseExtraTime(int offerIndex);
 
     Wardrobe m_wardrobe;
+    Timer m_offersSettling{*this}; // The extra-time offers take no touch while it runs.
 };
 
 } // namespace zumbary

@@ -12,8 +12,10 @@ using namespace Constants;
 class GameShopTest : public ShopFixture {
 protected:
     bool shopIsOpen() { return game().find<GameShopOverlay>() != nullptr; }
+    // Until its offers take touches.
     void waitForLastChance() {
         ASSERT_TRUE(game().waitUntil([this] { return showsText(TextLibrary::LASTCHANCE_OVERLAY_BODY_01); }, 600));
+        game().wait(0.5);
     }
     void openShopBeforeLevel() { play("tap @level0\ntap @PowerUpPlus\nexpect \"Power-Ups\""); }
 
@@ -124,6 +126,22 @@ TEST_F(GameShopTest, ExtraTimeThatIsBoughtPutsOffTheLossUntilItIsDeclined) {
     openResults();
     EXPECT_EQ(player().GetLevelSaveData(24).iTimesFailed, 1);
     EXPECT_EQ(player().GetCoins(), 75);
+}
+
+// A finger that was still tapping at the board when the offer came up must not buy time.
+TEST_F(GameShopTest, TheLastChanceTakesNoPressInItsFirstHalfSecond) {
+    startWithCoins(1000);
+    startLevel(24);
+    ASSERT_TRUE(game().waitUntil([this] { return showsText(TextLibrary::LASTCHANCE_OVERLAY_BODY_01); }, 600));
+    for (int press = 0; press < 3; ++press) { // About 0, 0.15 and 0.3 s after it came up.
+        tapCell("+10 seconds");
+        EXPECT_EQ(player().GetCoins(), 1000);
+        EXPECT_TRUE(shopIsOpen());
+    }
+    game().wait(0.1);
+    tapCell("+10 seconds");
+    EXPECT_EQ(player().GetCoins(), 1000 - 225);
+    EXPECT_FALSE(shopIsOpen());
 }
 
 TEST_F(GameShopTest, ClosingTheLastChanceAnyOtherWayLosesTheLevelToo) {
