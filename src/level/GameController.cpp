@@ -133,6 +133,8 @@ void GameController::stopGame() {
     hints().cancel();
     guide().dismiss();
     honeyCells().cancel();
+    // A lost level ends here as a won one does: with no hint or lesson step over its ending, so this reset
+    // makes none of the checks that follow a landing.
     shot().ResetProjectile();
     bar().stop();
     m_screen.m_Launcher.laser().switchOff();

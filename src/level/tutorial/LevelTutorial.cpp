@@ -203,7 +203,8 @@ bool LevelTutorial::onEmptySlot(int slot) {
 void LevelTutorial::onResumed() {
     if (m_iTutorialStep != Awaited::Purchase)
         return;
-    // Coins spent on extra time meanwhile may have left too few for the bomb.
+    // Coins spent on extra time meanwhile may have left too few for the bomb; and a player who backed out of
+    // the shop with the back key has chosen not to buy it. Either way the lesson ends rather than waits.
     if (bombsOwned() > 0)
         askForSlot(TextLibrary::TUTORIAL_SPEECH_GAME_TEXT_13, Awaited::BombTap);
     else
