@@ -60,6 +60,23 @@ TEST_F(AnswersTest, AnswersThatBringNothingChangeNothing) {
     }
 }
 
+// The player is asked to retrieve an account only when the answer says which one.
+TEST_F(AnswersTest, AnAccountThatAlreadyExistsIsOfferedOnlyWithItsOwnersId) {
+    const std::pair<std::string, int> cases[] = {
+        {R"({"uid": 7})", ServerQuery::STATE_FACEBOOK_LINK_ALREADYEXISTS},
+        {R"({"uid": "nan"})", ServerQuery::STATE_FACEBOOK_LINK_FAILURE},
+        {R"({})", ServerQuery::STATE_FACEBOOK_LINK_FAILURE},
+    };
+    for (const auto& [detail, linkState] : cases) {
+        SCOPED_TRACE(detail);
+        ServerQuery::state().retrieveAccountID = "";
+        readAnswer(Answer::Link, R"({"state": "success", "success": "Already exists", "detail": )" + detail + "}");
+        EXPECT_EQ(ServerQuery::state().facebookLinkState, linkState);
+        EXPECT_EQ(ServerQuery::state().retrieveAccountID,
+                  linkState == ServerQuery::STATE_FACEBOOK_LINK_FAILURE ? "" : "7");
+    }
+}
+
 TEST_F(AnswersTest, AnOutdatedSessionAsksForTheAccountInsteadOfTakingItsCoins) {
     player().setServerQueries({});
     readAnswer(Answer::Status, R"({"state": "success", "success": "Session outdated",

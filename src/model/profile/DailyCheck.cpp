@@ -15,6 +15,7 @@ constexpr int MINUTES_PER_DAY = Constants::DEPLOY_VORN && !Constants::DEBUG_BUGF
 
 int DailyCheck::checkLogin() {
     const Clock& clock = thePlatform().clock();
+    // Local time's offset is added, so that the day turns at the player's own midnight, not hours before or after.
     const int day = boundedCount((clock.epochMs() / MS_PER_MINUTE + clock.utcOffsetMinutes()) / MINUTES_PER_DAY);
     get().m_day = day;
     const ZumbaryPlayer& player = ZumbaryPlayer::RetInstance();

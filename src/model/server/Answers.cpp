@@ -107,6 +107,7 @@ Verdict onFacebookSuccess(const Answer& answer) {
         return Verdict::Done;
 
     if (answer.outcome == "Already exists") {
+        // Without the owner's id there is nothing to retrieve, so the player is not asked to.
         if (const std::optional<int> owner = asInt(member(answer.detail, "uid"))) {
             state.retrieveAccountID = std::to_string(*owner);
             state.facebookLinkState = ServerQuery::STATE_FACEBOOK_LINK_ALREADYEXISTS;
