@@ -4,10 +4,14 @@
 #include "ui/Pictures.h"
 #include "ui/Text.h"
 
+#include <cmath>
+
 namespace zumbary {
 namespace {
 
 constexpr Point NUMBER_OFFSET{-4, 3};
+// Of the gold ring's outer edge.
+constexpr double BADGE_RADIUS = 37;
 
 } // namespace
 
@@ -20,6 +24,14 @@ PowerUpCounter::PowerUpCounter() {
 
 void PowerUpCounter::setText(std::string_view text) {
     m_number->setText(text);
+}
+
+bool PowerUpCounter::covers(Point point) const {
+    const auto toOwnSpace = transform().inverted();
+    if (!toOwnSpace)
+        return false;
+    const Point away = toOwnSpace->apply(point);
+    return std::hypot(away.x, away.y) <= scaled(BADGE_RADIUS);
 }
 
 } // namespace zumbary

@@ -13,6 +13,8 @@ public:
     PowerUpCounter();
 
     void setText(std::string_view text);
+    // Whether a point of the parent's space lies on the round badge.
+    bool covers(Point point) const;
 
 private:
     TextField* m_number = nullptr;
