@@ -10,6 +10,8 @@ namespace zumbary {
 namespace {
 
 constexpr Point NUMBER_OFFSET{-4, 3};
+// Wide enough for any one digit at full size; a longer number shrinks to it, which keeps it inside the red.
+constexpr double NUMBER_WIDTH = 48;
 // Of the gold ring's outer edge.
 constexpr double BADGE_RADIUS = 37;
 
@@ -17,7 +19,8 @@ constexpr double BADGE_RADIUS = 37;
 
 PowerUpCounter::PowerUpCounter() {
     const Image& badge = addCentred(*this, popupTexture("PowerUpCounter"));
-    m_number = &addText(*this, badge.bounds(), "0", whiteText(60));
+    const Rect box = badge.bounds();
+    m_number = &addText(*this, {box.x, box.y, scaled(NUMBER_WIDTH), box.height}, "0", whiteText(60));
     placeAt(*m_number, scaled(NUMBER_OFFSET));
     setAlpha(0);
 }

@@ -1,5 +1,5 @@
 // The badge with the number of power-ups in a slot, centred on its origin. It starts at "0" and fully
-// transparent: its owner fades it in.
+// transparent: its owner fades it in. A number of more than one digit is made smaller to stay on the red.
 #pragma once
 
 #include "engine/display/Sprite.h"

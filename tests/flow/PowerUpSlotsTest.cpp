@@ -1,4 +1,4 @@
-// The power-up slots as a player meets them: where a touch counts for which slot.
+// The power-up slots as a player meets them: where a touch counts for which slot, and how the count badges look.
 #include "flow/LevelFixture.h"
 
 #include <cmath>
@@ -63,6 +63,16 @@ protected:
         return std::ranges::min(badges, {}, [&](const Sighting& seen) { return distance(seen.area.centre(), point); })
             .area;
     }
+    // The badge that shows the number.
+    Rect badgeShowing(const std::string& number) {
+        game().expect(Target::text(number));
+        const std::vector<Sighting> texts = findOnScreen(game().stage(), Target::text(number));
+        const auto nearness = [&](const Sighting& text) {
+            return distance(badgeNearest(text.area.centre()).centre(), text.area.centre());
+        };
+        return badgeNearest(std::ranges::min(texts, {}, nearness).area.centre());
+    }
+
     // The slot that a tap there uses or opens the shop for; -1 for neither.
     int slotTakingTap(Point point) {
         const int before = iceBombs();
@@ -73,6 +83,49 @@ protected:
         const int slot = player().iPowerUpSlotSelected;
         play("tap @CloseButton\nwait 0.5");
         return slot;
+    }
+
+    // How much of a badge's number lies on its gold ring, in pixels of the screen, and how wide it is on the red.
+    struct Lettering {
+        long pixelsOnRing = 0;
+        double widthInFace = 0;
+    };
+    Lettering letteringOf(const Rect& badge) {
+        // As drawn, in an 80-unit picture: a red face of radius 30.5 with its rim, about (39, 41), in a gold ring
+        // that ends at 37. Widths are in those units.
+        constexpr double PICTURE = 80, FACE = 30.5, RING_END = 37;
+        const double unit = badge.width / PICTURE;
+        const Point centre = Point{badge.x, badge.y} + Point{39, 41} * unit;
+        const Bitmap screen = game().capture();
+        const double pixels = screen.width / game().stage().viewport().width;
+        Lettering seen;
+        double left = INFINITY, right = -INFINITY;
+        for (int y = static_cast<int>(badge.y * pixels); y < static_cast<int>(badge.bottom() * pixels); ++y)
+            for (int x = static_cast<int>(badge.x * pixels); x < static_cast<int>(badge.right() * pixels); ++x) {
+                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+                    continue;
+                const Rgba& pixel = screen.pixels[static_cast<std::size_t>(y * screen.width + x)];
+                if (std::min({pixel.r, pixel.g, pixel.b}) < 200)
+                    continue;
+                const double away = distance(Point{x + 0.5, y + 0.5} * (1 / pixels), centre) / unit;
+                if (away > FACE && away < RING_END) {
+                    ++seen.pixelsOnRing;
+                } else if (away <= FACE) {
+                    left = std::min(left, x / pixels);
+                    right = std::max(right, (x + 1) / pixels);
+                }
+            }
+        seen.widthInFace = std::max(0.0, right - left) / unit;
+        return seen;
+    }
+    void expectNumbersWithinBadges(const std::vector<std::string>& numbers) {
+        for (const std::string& number : numbers) {
+            SCOPED_TRACE(number);
+            const Lettering lettering = letteringOf(badgeShowing(number));
+            EXPECT_EQ(lettering.pixelsOnRing, 0);
+            // Still big enough to read.
+            EXPECT_GT(lettering.widthInFace, 20);
+        }
     }
 };
 
@@ -98,6 +151,18 @@ TEST_P(PowerUpSlotsTest, ATouchOnASlotsPictureOrBadgeIsForThatSlotAndElsewhereFo
         SCOPED_TRACE(touch.where);
         EXPECT_EQ(slotTakingTap(touch.point(layout)), touch.slot);
     }
+}
+
+TEST_P(PowerUpSlotsTest, ATwoDigitCountFitsItsBadgeBeforeTheLevelAndInIt) {
+    prepareSave([](ZumbaryPlayer& player) {
+        player.GetPlayerSaveData().iPowerUps = {0, 0, 3, 50, 0, 0};
+        player.GetPlayerSaveData().iPowerUpSlot = {0, 0, 0, 1, 0, 0};
+    });
+    enterMap();
+    play("tap @level0\nwait 1");
+    expectNumbersWithinBadges({"3", "50"});
+    play("tap \"Play\"\nexpect @LaserIcon\nwait 1");
+    expectNumbersWithinBadges({"3", "50"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PowerUpSlotsTest, testing::Values("iphone5", "ipad3"));
