@@ -6,6 +6,9 @@
 #include "ui/Pictures.h"
 #include "ui/PowerUpCounter.h"
 
+#include <cmath>
+#include <ranges>
+
 namespace zumbary {
 
 using Constants::POWERUP_NONE;
@@ -43,9 +46,9 @@ PowerUps::PowerUps() {
         const Point centre = scaled(HOLDER_CENTRE + Point{POWERUP_X_OFFSETS[index], POWERUP_Y_OFFSETS[index]});
         Slot& slot = m_slots[index];
         // The touch area stands apart from the picture, so that it stays whole while that pulses.
-        DisplayObject& area = addTouchArea(*this, scaled(Rect{0, 0, BGIMAGE_SIZE, BGIMAGE_SIZE}));
-        area.setName(name);
-        placeAt(area, centre);
+        slot.m_touchArea = &addTouchArea(*this, scaled(Rect{0, 0, BGIMAGE_SIZE, BGIMAGE_SIZE}));
+        slot.m_touchArea->setName(name);
+        placeAt(*slot.m_touchArea, centre);
         slot.m_PowerUpIcon = &addCentred(*this, iconOf(POWERUP_NONE), centre);
         slot.m_PowerUpIcon->setName(name);
     }
@@ -59,6 +62,25 @@ PowerUps::PowerUps() {
 std::optional<int> PowerUps::slotNamed(std::string_view name) {
     const auto found = std::ranges::find(SLOT_NAMES, name);
     return found == SLOT_NAMES.end() ? std::nullopt : std::optional<int>(found - SLOT_NAMES.begin());
+}
+
+DisplayObject* PowerUps::hitTest(Point point) {
+    // A badge reaches past the line midway to its neighbour's centre, and is drawn above that neighbour's picture.
+    // The pictures lie wholly on their own side of those lines.
+    for (Slot& slot : std::views::reverse(m_slots))
+        if (slot.m_PowerUpType != POWERUP_NONE && slot.m_PowerUpCounter->covers(point))
+            return slot.m_touchArea;
+    DisplayObject* nearest = nullptr;
+    double nearestDistance = INFINITY;
+    for (const Slot& slot : m_slots) {
+        const Rect square = slot.m_touchArea->bounds();
+        const Point away = point - square.centre();
+        if (const double distance = std::hypot(away.x, away.y); square.contains(point) && distance < nearestDistance) {
+            nearest = slot.m_touchArea;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void PowerUps::Enable(bool enabled) {

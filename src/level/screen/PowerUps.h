@@ -1,5 +1,7 @@
 // The three power-up slots. Each shows one kind from the player's stock with its number, or a plus when it
 // is empty. A touch on a slot reports the slot's name; what a power-up does is the level's business.
+// Each slot takes touches on a square larger than its picture. The squares overlap, so a touch on a slot's
+// picture or badge is that slot's, and elsewhere in the overlap the slot whose centre is nearest takes it.
 #pragma once
 
 #include "catalogue/Codes.h"
@@ -34,10 +36,13 @@ public:
     // Takes one from the slot and from the stock, and returns its kind.
     int UsePowerUp(int slot);
 
+    DisplayObject* hitTest(Point point) override;
+
 private:
     struct Slot {
         int m_PowerUpType = Constants::POWERUP_NONE;
         int m_iPowerUpCount = 0;
+        DisplayObject* m_touchArea = nullptr;
         Image* m_PowerUpIcon = nullptr;
         PowerUpCounter* m_PowerUpCounter = nullptr;
     };
