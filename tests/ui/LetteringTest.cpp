@@ -1,14 +1,23 @@
 #include "engine/display/Fonts.h"
+#include "map/MapScore.h"
+#include "shop/BasicShopOverlay.h"
 #include "support/UiFixture.h"
+#include "ui/GameScore.h"
 #include "ui/Layout.h"
 #include "ui/TitleBar.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zumbary {
 namespace {
 
-using namespace testing;
+class CoinDialog final : public BasicShopOverlay {
+public:
+    void _buildOverlay(std::string_view title) override {
+        BasicShopOverlay::_buildOverlay(title);
+        addCoinDisplay();
+    }
+};
 
 class LetteringTest : public UiFixture {
 protected:
@@ -43,6 +52,47 @@ TEST_F(LetteringTest, ATitleTooLongForTheBannerShrinksOntoOneLineWithinItsBand) 
     // As wide for its height as the whole title on one line.
     const Rect line = tree().add<TextField>(1e4, 100, LONG, title.format()).textBounds();
     EXPECT_NEAR(shown.width / shown.height, line.width / line.height, 1e-6);
+}
+
+TEST_F(LetteringTest, ACounterIsAsWideForOnesAsForEights) {
+    struct Counter {
+        std::string_view name;
+        std::string_view sheets;
+        std::function<const DisplayObject&(Sprite&, int)> show;
+    };
+    const auto withCoins = [](int coins) { player().GetPlayerSaveData().iCoins = coins; };
+    const std::vector<Counter> counters{
+        {"level score", Constants::MENU_GAME,
+         [](Sprite& tree, int number) -> const DisplayObject& {
+             auto& score = tree.add<GameScore>();
+             score.AddScore(number, 0);
+             return score;
+         }},
+        {"map coins", Constants::MENU_MAP,
+         [&](Sprite& tree, int number) -> const DisplayObject& {
+             withCoins(number);
+             return tree.add<MapScore>();
+         }},
+        {"shop coins", Constants::MENU_MAP,
+         [&](Sprite& tree, int number) -> const DisplayObject& {
+             withCoins(number);
+             auto& dialog = tree.add<CoinDialog>();
+             dialog._buildOverlay("");
+             return dialog;
+         }},
+    };
+    for (const Counter& counter : counters) {
+        loadSheets(counter.sheets);
+        const auto widthOf = [&](int number) {
+            const TextField* field = fieldShowing(counter.show(tree(), number), std::to_string(number));
+            const double width = field ? field->textBounds().width : 0;
+            tree().removeChildren();
+            return width;
+        };
+        const double ones = widthOf(1111);
+        EXPECT_GT(ones, 0) << counter.name;
+        EXPECT_DOUBLE_EQ(ones, widthOf(8888)) << counter.name;
+    }
 }
 
 } // namespace
