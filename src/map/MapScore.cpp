@@ -34,8 +34,8 @@ constexpr Point BADGE_CORNER{110.0 / 180, 12.0 / 180};
 constexpr double BADGE_EDGE = 60.0 / 180;
 constexpr double INBOX_COUNT_SIZE = 48;
 
-TextFormat numberFormat(int number, int longestShort) {
-    return whiteText(number > longestShort ? LONG_NUMBER_SIZE : TEXT_SIZE);
+TextFormat numberFormat(int number, int longestShort, bool counts = false) {
+    return whiteText(number > longestShort ? LONG_NUMBER_SIZE : TEXT_SIZE, {.tabularDigits = counts});
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void MapScore::addBar() {
         .setName("mapScore");
 
     const Rect coins = field(picture.width / 2 + scaled(COINS_OFFSET_X), COIN_FIELDS_PER_BAR);
-    m_CoinsText = &addText(bar, coins, "", numberFormat(player.GetCoins(), LONGEST_SHORT_COINS));
+    m_CoinsText = &addText(bar, coins, "", numberFormat(player.GetCoins(), LONGEST_SHORT_COINS, true));
     m_CoinsText->setName("mapCoins");
 
     Button& coinArea = bar.add<Button>(mapTexture("ScoreBar"));

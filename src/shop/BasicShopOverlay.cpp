@@ -39,8 +39,8 @@ void BasicShopOverlay::addCoinDisplay() {
     Sprite& counter = coinDisplay->add<Sprite>();
     counter.setPosition(overlayX, overlayY);
     addPicture(counter, popupTexture("coinicon"), scaled(COIN_POSITION));
-    m_coinAmount =
-        addText(counter, scaled(AMOUNT_BOX), "", whiteText(72, {.hAlign = HAlign::Left, .glow = HONEY_EDGE}));
+    m_coinAmount = addText(counter, scaled(AMOUNT_BOX), "",
+                           whiteText(72, {.hAlign = HAlign::Left, .glow = HONEY_EDGE, .tabularDigits = true}));
     UpdateCoins();
 }
 

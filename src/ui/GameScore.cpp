@@ -41,7 +41,7 @@ GameScore::GameScore(bool honeyMeterOnly) : m_inner(add<Sprite>()), m_meterOnly(
     if (!m_meterOnly) {
         Rect box = scaled(SCORE_BOX);
         box.x += m_bar.width;
-        m_scoreText = &addText(m_inner, box, "0", whiteText(60, {.hAlign = HAlign::Right}));
+        m_scoreText = &addText(m_inner, box, "0", whiteText(60, {.hAlign = HAlign::Right, .tabularDigits = true}));
     }
     Reset();
 }

@@ -11,6 +11,8 @@ TextFormat colouredText(double size, Colour colour, const TextStyle& style) {
             .hAlign = style.hAlign,
             .vAlign = style.vAlign,
             .shrinkToFit = style.shrinkToFit,
+            .wrap = style.wrap,
+            .tabularDigits = style.tabularDigits,
             .glow = style.glow};
 }
 

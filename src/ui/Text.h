@@ -21,6 +21,8 @@ struct TextStyle {
     VAlign vAlign = VAlign::Centre;
     bool shrinkToFit = true;
     std::optional<Colour> glow;
+    bool wrap = true;
+    bool tabularDigits = false; // For numbers that count.
 };
 
 // Sizes are in design units.

@@ -1,4 +1,5 @@
-// A yellow banner with a title. It is placed by its centre and takes no touches.
+// A yellow banner with a title on one line, which shrinks where it is too long for the band. It is placed
+// by its centre and takes no touches.
 #pragma once
 
 #include "engine/display/Sprite.h"

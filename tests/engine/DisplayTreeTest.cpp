@@ -1,9 +1,11 @@
 #include "engine/display/Button.h"
+#include "engine/display/Fonts.h"
 #include "engine/display/Graveyard.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/ScrollContainer.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TextLayout.h"
 #include "engine/display/TextureAtlas.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineFixture.h"
@@ -187,6 +189,33 @@ TEST_F(DisplayTreeTest, TextWrapsAlignsAndShrinks) {
 
     EXPECT_EQ(boundsOf("\xC3\xA9", {.size = 40}).width, boundsOf("e", {.size = 40}).width);
     EXPECT_EQ(boundsOf("\xFF\xE2\x82", {.size = 40}).width, boundsOf("??", {.size = 40}).width);
+}
+
+TEST_F(DisplayTreeTest, TextCanKeepToOneLineAndGiveEachDigitOneWidth) {
+    const auto boundsOf = [&](std::string_view text, const TextFormat& format) {
+        return tree.add<TextField>(200, 100, text, format).textBounds();
+    };
+    const Rect line = boundsOf("Honey Honey Honey", {.size = 40, .shrinkToFit = true, .wrap = false});
+    const Rect small = boundsOf("Honey Honey Honey", {.size = 10});
+    EXPECT_NEAR(line.width / line.height, small.width / small.height, 1e-6);
+    EXPECT_GT(line.width, 190);
+    EXPECT_LE(line.width, 200);
+
+    const TextFormat tabular{.size = 40, .tabularDigits = true};
+    EXPECT_NE(boundsOf("1111", {.size = 40}).width, boundsOf("8888", {.size = 40}).width);
+    EXPECT_EQ(boundsOf("1111", tabular).width, boundsOf("8888", tabular).width);
+    EXPECT_EQ(boundsOf("Honey", tabular).width, boundsOf("Honey", {.size = 40}).width);
+
+    // The middles of the digits' ink step evenly.
+    const TextLayout number("1441", tabular, {0, 0, 200, 100});
+    std::vector<double> middles;
+    for (const auto& [code, pen] : number.letters) {
+        const Fonts::Metrics& digit = Fonts::get().metrics(code, false);
+        middles.push_back(pen.x + (digit.inkLeft + digit.inkWidth / 2) * tabular.size);
+    }
+    ASSERT_EQ(middles.size(), 4);
+    for (std::size_t index = 1; index < middles.size(); ++index)
+        EXPECT_NEAR(middles[index] - middles[index - 1], number.bounds.width / 4, 1e-9) << index;
 }
 
 } // namespace

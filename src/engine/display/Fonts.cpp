@@ -63,7 +63,7 @@ struct Fonts::Face {
 
     std::string file;
     FT_Face handle = nullptr;
-    std::unordered_map<char32_t, double> advances;
+    std::unordered_map<char32_t, Metrics> metrics;
 };
 
 Fonts::Fonts(Platform& platform) : m_platform(platform), m_library(std::make_unique<Library>()) {
@@ -81,11 +81,16 @@ Fonts::Face& Fonts::face(bool bold) {
     return *face;
 }
 
-double Fonts::advance(char32_t code, bool bold) {
+const Fonts::Metrics& Fonts::metrics(char32_t code, bool bold) {
     Face& font = face(bold);
-    const auto [entry, isNew] = font.advances.try_emplace(code, 0.0);
-    if (isNew && font.load(code, FT_LOAD_NO_SCALE))
-        entry->second = static_cast<double>(font.handle->glyph->advance.x) / font.handle->units_per_EM;
+    const auto [entry, isNew] = font.metrics.try_emplace(code);
+    if (isNew && font.load(code, FT_LOAD_NO_SCALE)) {
+        const double em = font.handle->units_per_EM;
+        const FT_GlyphSlot glyph = font.handle->glyph;
+        entry->second = {static_cast<double>(glyph->advance.x) / em,
+                         static_cast<double>(glyph->metrics.horiBearingX) / em,
+                         static_cast<double>(glyph->metrics.width) / em};
+    }
     return entry->second;
 }
 

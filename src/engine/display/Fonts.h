@@ -31,8 +31,15 @@ public:
     explicit Fonts(Platform& platform);
     ~Fonts();
 
-    // Of the font size.
-    double advance(char32_t code, bool bold);
+    // Of the font size: how far the pen moves, and where the letter's ink lies from the pen.
+    struct Metrics {
+        double advance = 0;
+        double inkLeft = 0;
+        double inkWidth = 0;
+    };
+
+    double advance(char32_t code, bool bold) { return metrics(code, bold).advance; }
+    const Metrics& metrics(char32_t code, bool bold);
 
     // In white, on `page`; its area is in pixels from the pen. Asking may begin a new page.
     Painter::Patch picture(const Letter& letter);

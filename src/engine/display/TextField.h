@@ -1,6 +1,7 @@
-// UTF-8 text in a box, in the game's one font. It wraps at blanks and line breaks, aligns both ways,
-// can shrink to fit, and is drawn at the window's real pixel size however it is scaled, so there is
-// no need to build it larger for sharpness. Text that does not fit is drawn beyond the box.
+// UTF-8 text in a box, in the game's one font. It breaks lines at line breaks and, unless told not to, at
+// blanks; it aligns both ways, can shrink to fit, and is drawn at the window's real pixel size however it
+// is scaled, so there is no need to build it larger for sharpness. Text that does not fit is drawn beyond
+// the box.
 //
 //     add<TextField>(400, 120, "Paused", TextFormat{.size = 36, .colour = 0xFFFFFF, .bold = true});
 #pragma once

@@ -17,6 +17,12 @@ struct TextFormat {
     VAlign vAlign = VAlign::Centre;
     // Takes a smaller size if that is needed to fit the box without breaking a word.
     bool shrinkToFit = false;
+    // Breaks lines at blanks where a line would be wider than the box. Without it only line breaks do,
+    // and shrinking to fit makes the widest line fit the box's width.
+    bool wrap = true;
+    // Lays each digit in a cell of one width with its ink in the middle, so that a number keeps its width
+    // as it counts and its digits step evenly.
+    bool tabularDigits = false;
     // The colour of a soft outline around the letters, as thick as suits their size.
     std::optional<std::uint32_t> glow;
 };

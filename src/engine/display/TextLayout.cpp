@@ -2,7 +2,9 @@
 
 #include "engine/display/Fonts.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace zumbary {
 
@@ -16,6 +18,7 @@ constexpr double MIN_SIZE = 4;
 struct Character {
     char32_t code;
     double width;
+    double inset = 0; // From the start of its width to the pen.
 };
 
 struct Line {
@@ -47,14 +50,34 @@ char32_t takeCode(std::string_view& text) {
     return code;
 }
 
-std::vector<Character> measure(std::string_view text, bool bold) {
+bool isDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+// Digits of one width hold the widest digit's ink, with the room beside it that the zero has: the digits'
+// own advances would leave a narrow digit standing apart, as this font gives its four much room.
+double digitCell(bool bold) {
+    Fonts& fonts = Fonts::get();
+    double widestInk = 0;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+        widestInk = std::max(widestInk, fonts.metrics(digit, bold).inkWidth);
+    const Fonts::Metrics& zero = fonts.metrics(U'0', bold);
+    return widestInk + zero.advance - zero.inkWidth;
+}
+
+std::vector<Character> measure(std::string_view text, const TextFormat& format) {
+    const double cell = format.tabularDigits ? digitCell(format.bold) : 0;
     std::vector<Character> characters;
     while (!text.empty()) {
         const char32_t code = takeCode(text);
-        if (code == U'\n')
+        if (code == U'\n') {
             characters.push_back({code, 0});
-        else if (const char32_t shown = code == U'\t' ? U' ' : code; shown >= U' ')
-            characters.push_back({shown, Fonts::get().advance(shown, bold)});
+        } else if (const char32_t shown = code == U'\t' ? U' ' : code; cell > 0 && isDigit(shown)) {
+            const Fonts::Metrics& digit = Fonts::get().metrics(shown, format.bold);
+            characters.push_back({shown, cell, (cell - digit.inkWidth) / 2 - digit.inkLeft});
+        } else if (shown >= U' ') {
+            characters.push_back({shown, Fonts::get().advance(shown, format.bold)});
+        }
     }
     return characters;
 }
@@ -103,12 +126,20 @@ double lead(Align align) {
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Rect& box)
     : size(std::max(format.size, 1.0)) {
-    const std::vector<Character> characters = measure(text, format.bold);
-    Wrapping wrapping = wrap(characters, box.width / size);
+    const std::vector<Character> characters = measure(text, format);
+    const auto lineUp = [&] {
+        return wrap(characters, format.wrap ? box.width / size : std::numeric_limits<double>::infinity());
+    };
+    Wrapping wrapping = lineUp();
     const auto height = [&] { return static_cast<double>(wrapping.lines.size()) * Fonts::LINE_HEIGHT * size; };
-    while (format.shrinkToFit && size > MIN_SIZE && (wrapping.brokeWord || height() > box.height)) {
+    // Wrapped lines are wider than the box only where a word is broken.
+    const auto tooWide = [&] {
+        return !format.wrap &&
+               std::ranges::any_of(wrapping.lines, [&](const Line& line) { return line.width * size > box.width; });
+    };
+    while (format.shrinkToFit && size > MIN_SIZE && (wrapping.brokeWord || height() > box.height || tooWide())) {
         size *= SHRINK_STEP;
-        wrapping = wrap(characters, box.width / size);
+        wrapping = lineUp();
     }
 
     const auto leftEdge = [&](double width) { return (box.width - width) * lead(format.hAlign); };
@@ -118,7 +149,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Re
         pen.x = leftEdge(line.width * size);
         for (const Character& character : line.characters) {
             if (character.code != U' ')
-                letters.push_back({character.code, pen});
+                letters.push_back({character.code, {pen.x + character.inset * size, pen.y}});
             pen.x += character.width * size;
         }
         pen.y += Fonts::LINE_HEIGHT * size;
