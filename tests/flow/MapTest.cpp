@@ -1,8 +1,10 @@
 #include "flow/MapFixture.h"
 #include "gateway/TestGateway.h"
 #include "map/GetCirclePoints.h"
+#include "model/server/ServerQuery.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace zumbary {
 namespace {
@@ -207,6 +209,34 @@ TEST_F(MapTest, EachControlOpensItsDialogAndTheBarKeepsUp) {
         EXPECT_EQ(textOf("mapCoins"), std::to_string(coins));
         EXPECT_TRUE(zoomedIn());
     }
+}
+
+TEST_F(MapTest, ADamagedQueuedQueryCostsTheSaveNothingElse) {
+    prepareSave([](ZumbaryPlayer& profile) {
+        reachIsland(2);
+        profile.GetPlayerSaveData().iCoins = 777;
+        ServerQuery::sendUpdateLevelScore(3, 900);
+    });
+    const char* copies[] = {"ZumbaryKerfleShared.json", "ZumbaryKerfleShared.previous.json"};
+    const Json queue = Json::parse(dataFolder().read(copies[0]))["paServerQueries"];
+    for (const char* copy : copies) {
+        Json save = Json::parse(dataFolder().read(copy));
+        save["paServerQueries"].insert(save["paServerQueries"].begin() + 1, R"({"query": "currencyEarned"})"_json);
+        dataFolder().write(copy, save.dump());
+    }
+
+    enterMap();
+    game().wait(3);
+
+    EXPECT_EQ(textOf("mapCoins"), "777");
+    EXPECT_EQ(player().GetActiveIsland(), "island2");
+    EXPECT_THAT(logged("Dropped"), ElementsAre(HasSubstr(R"({"query":"currencyEarned"})")));
+    std::vector<std::string> kinds;
+    for (const Query& query : player().getServerQueries())
+        kinds.push_back(query.query);
+    ASSERT_GE(kinds.size(), queue.size());
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        EXPECT_EQ(kinds[i], queue[i]["query"]) << i;
 }
 
 TEST_F(MapTest, FacesStandAtTheirLevelsAndFanOutWhenTouched) {

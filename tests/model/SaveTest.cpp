@@ -3,6 +3,9 @@
 namespace zumbary {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 class SaveTest : public ModelFixture {
 protected:
     int savedCoins() { return saved()["m_PlayerSaveData"]["iCoins"]; }
@@ -142,8 +145,9 @@ TEST_F(SaveTest, AValueOfTheWrongTypeBringsBackThePreviousCopy) {
         {"/m_PlayerSaveData/iPowerUps/2", 1.5},
         {"/m_LevelSaveData/0/bUnlocked", nullptr},
         {"/m_LevelSaveData/first", Json::object()},
-        {"/paServerQueries/1/currency", 1200},
-        {"/paServerQueries/0/query", "getLeaderboards"}, // which then lacks its level
+        {"/m_AchievementsSaveData/Veteran/iProgress", "5"},
+        {"/paServerQueries", Json::object()},
+        {"/paFriendProgress", Json::array()},
     };
     for (const auto& [path, value] : cases) {
         SCOPED_TRACE(path);
@@ -152,6 +156,51 @@ TEST_F(SaveTest, AValueOfTheWrongTypeBringsBackThePreviousCopy) {
         damaged[Json::json_pointer(path)] = value;
         startWithSave(damaged);
         EXPECT_EQ(player().GetCoins(), 77);
+    }
+}
+
+TEST_F(SaveTest, ADamagedQueryOrFriendIsDroppedAloneAndTheRestIsKept) {
+    const Json queue = R"([{"query": "createAccount"}, {"query": "currencyEarned", "currency": "77"},
+        {"query": "updateLevelScore", "level": "3", "score": "900"}])"_json;
+    const Json friends = R"({"22": [3, 0], "33": [104, 101]})"_json;
+    // Where the damaged entry goes, the entry, and why it is dropped.
+    const std::tuple<const char*, Json, const char*> cases[] = {
+        {"/paServerQueries/1", R"({"query": "currencyEarned"})"_json, "currency: missing"},
+        {"/paServerQueries/2", R"({"query": "updateLevelScore", "level": 3, "score": "900"})"_json,
+         "level: not a text"},
+        {"/paServerQueries/0", R"({"query": "getLeaderboards"})"_json, "level: missing"},
+        {"/paServerQueries/3", R"({"query": "giftAccept", "gifts": [{"user": "11", "fbid": 22}]})"_json,
+         "gifts/0/fbid: not a text"},
+        {"/paServerQueries/1", R"({"currency": "5"})"_json, "query: missing"},
+        {"/paServerQueries/1", R"({"query": "unheardOf"})"_json, "query: no such kind"},
+        {"/paServerQueries/1", 5, "not a record"},
+        {"/paFriendProgress/44", R"(["3", 0])"_json, "0: not an integer"},
+        {"/paFriendProgress/44", 3, "not a list"},
+    };
+    for (const auto& [path, entry, reason] : cases) {
+        SCOPED_TRACE(path);
+        Json save = aSave();
+        save["paServerQueries"] = queue;
+        save["paFriendProgress"] = friends;
+        const Json::json_pointer pointer(path);
+        Json& list = save[pointer.parent_pointer()];
+        if (list.is_array())
+            list.insert(list.begin() + std::stoi(pointer.back()), entry);
+        else
+            list[pointer.back()] = entry;
+        // Both copies, as every save since the entry was queued would have it.
+        dataFolder().write("ZumbaryKerfleShared.previous.json", save.dump());
+
+        startWithSave(save);
+
+        EXPECT_EQ(player().GetCoins(), 77);
+        EXPECT_THAT(logged("Dropped"), ElementsAre(AllOf(HasSubstr(jsonText(entry)), HasSubstr(reason))));
+        player().saveNow();
+        Json kept = saved()["paServerQueries"];
+        kept.erase(kept.size() - 1);
+        EXPECT_EQ(kept, queue) << "in order, and the start-up check after them";
+        EXPECT_EQ(queuedKinds().back(), "checkStatus");
+        EXPECT_EQ(saved()["paFriendProgress"], friends);
     }
 }
 

@@ -155,89 +155,129 @@ struct Writer {
     static std::string keyText(const std::string& key) { return key; }
 };
 
-struct WrongType {};
+// Why a value cannot be read, and where it lies within the entry being read.
+struct Unreadable {
+    std::string where;
+    std::string why;
 
-void require(bool rightType) {
+    std::string text() const { return where.empty() ? why : where + ": " + why; }
+};
+
+void require(bool rightType, const char* why) {
     if (!rightType)
-        throw WrongType();
+        throw Unreadable{{}, why};
 }
 
-struct Reader {
-    static void read(const Json& json, bool& flag) {
-        require(json.is_boolean());
+// Reads under a name, so that a failure says where it lies.
+void within(const std::string& place, const auto& read) {
+    try {
+        read();
+    } catch (Unreadable& failure) {
+        failure.where = failure.where.empty() ? place : place + '/' + failure.where;
+        throw;
+    }
+}
+
+// A dropped entry is shown no longer than this, whatever it holds.
+constexpr std::size_t MAX_SHOWN_BYTES = 200;
+
+class Reader {
+public:
+    explicit Reader(const Report& report) : m_report(report) {}
+
+    void read(const Json& json, bool& flag) {
+        require(json.is_boolean(), "not true or false");
         flag = json.get<bool>();
     }
 
-    static void read(const Json& json, int& number) {
-        require(json.is_number_integer());
+    void read(const Json& json, int& number) {
+        require(json.is_number_integer(), "not an integer");
         number = *asInt(json);
     }
 
-    static void read(const Json& json, double& number) {
-        require(json.is_number());
+    void read(const Json& json, double& number) {
+        require(json.is_number(), "not a number");
         number = json.get<double>();
     }
 
-    static void read(const Json& json, std::string& text) {
-        require(json.is_string());
+    void read(const Json& json, std::string& text) {
+        require(json.is_string(), "not a text");
         text = json.get<std::string>();
     }
 
-    static void read(const Json& json, Record auto& record) {
-        require(json.is_object());
-        eachField(record, [&json](const char* key, auto& value) {
+    void read(const Json& json, Record auto& record) {
+        require(json.is_object(), "not a record");
+        eachField(record, [this, &json](const char* key, auto& value) {
             if (json.contains(key))
-                read(json[key], value);
+                within(key, [&] { read(json[key], value); });
         });
     }
 
     template <class Element, std::size_t SIZE>
-    static void read(const Json& json, std::array<Element, SIZE>& array) {
-        require(json.is_array());
+    void read(const Json& json, std::array<Element, SIZE>& array) {
+        require(json.is_array(), "not a list");
         for (std::size_t i = 0; i < std::min(SIZE, json.size()); ++i)
-            read(json[i], array[i]);
+            within(std::to_string(i), [&] { read(json[i], array[i]); });
     }
 
     template <class Element>
-    static void read(const Json& json, std::vector<Element>& list) {
-        require(json.is_array());
-        for (const Json& element : json)
-            read(element, list.emplace_back());
+    void read(const Json& json, std::vector<Element>& list) {
+        require(json.is_array(), "not a list");
+        for (std::size_t i = 0; i < json.size(); ++i)
+            within(std::to_string(i), [&] { read(json[i], list.emplace_back()); });
     }
 
     template <class Value>
-    static void read(const Json& json, std::map<std::string, Value>& map) {
-        require(json.is_object());
+    void read(const Json& json, std::map<std::string, Value>& map) {
+        require(json.is_object(), "not a record");
         for (const auto& [key, value] : json.items())
             read(value, map[key]);
     }
 
     template <class Value>
-    static void read(const Json& json, std::map<int, Value>& map) {
-        require(json.is_object());
+    void read(const Json& json, std::map<int, Value>& map) {
+        require(json.is_object(), "not a record");
         for (const auto& [key, value] : json.items()) {
             const std::optional<int> number = asInt(key);
-            require(number.has_value());
+            require(number.has_value(), "a key that is not a number");
             read(value, map[*number]);
         }
     }
 
-    static void read(const Json& json, std::optional<LeaderboardList>& list) {
+    void read(const Json& json, std::optional<LeaderboardList>& list) {
         if (!json.is_null())
             read(json, list.emplace());
     }
 
-    static void read(const Json& json, FriendProgress& progress) {
+    // The queue and the friends' progress are lists of independent entries. One that cannot be read is
+    // dropped alone, so that it costs the player nothing else.
+
+    void read(const Json& json, std::vector<Query>& queue) {
+        require(json.is_array(), "not a list");
+        for (const Json& entry : json)
+            if (Query query; readEntry(entry, query, "a queued query", entry))
+                queue.push_back(std::move(query));
+    }
+
+    void read(const Json& json, std::map<std::string, FriendProgress>& friends) {
+        require(json.is_object(), "not a record");
+        for (const auto& [id, entry] : json.items())
+            if (FriendProgress progress; readEntry(entry, progress, "a friend's progress", {{id, entry}}))
+                friends[id] = progress;
+    }
+
+    void read(const Json& json, FriendProgress& progress) {
         std::array<int, 2> levels{};
         read(json, levels);
         progress = {levels[0], levels[1]};
     }
 
-    static void read(const Json& json, Query& query) {
-        read(member(json, "query"), query.query);
+    void read(const Json& json, Query& query) {
+        require(json.is_object(), "not a record");
+        readMember(json, "query", query.query);
         const QueryKind* kind = findQueryKind(query.query);
         if (!kind)
-            return;
+            throw Unreadable{"query", "no such kind"};
         // Fields that are stored but never sent are kept as well.
         for (const auto& [key, value] : json.items())
             if (key != "query" && value.is_string())
@@ -246,7 +286,8 @@ struct Reader {
             readArgument(json, argument, query);
     }
 
-    static void readArgument(const Json& json, const QueryKind::Argument& argument, Query& query) {
+private:
+    void readArgument(const Json& json, const QueryKind::Argument& argument, Query& query) {
         using enum QueryKind::Argument::Source;
         switch (argument.source) {
         case Text: return readField<std::string>(json, argument.field, query);
@@ -260,9 +301,32 @@ struct Reader {
     }
 
     template <class Value>
-    static void readField(const Json& json, const std::string& key, Query& query) {
-        read(member(json, key), query.fields[key].emplace<Value>());
+    void readField(const Json& json, const std::string& key, Query& query) {
+        readMember(json, key, query.fields[key].emplace<Value>());
     }
+
+    // A member that the entry cannot do without.
+    void readMember(const Json& json, const std::string& key, auto& value) {
+        within(key, [&] {
+            require(json.contains(key), "missing");
+            read(json[key], value);
+        });
+    }
+
+    template <class Entry>
+    bool readEntry(const Json& json, Entry& entry, std::string_view what, const Json& shown) {
+        try {
+            read(json, entry);
+            return true;
+        } catch (const Unreadable& failure) {
+            if (m_report)
+                m_report("Dropped " + std::string(what) + " that cannot be read: " +
+                         *asText(jsonText(shown), MAX_SHOWN_BYTES) + " (" + failure.text() + ")");
+            return false;
+        }
+    }
+
+    const Report& m_report;
 };
 
 // Earlier builds of this version did not write three of the fields.
@@ -314,7 +378,6 @@ void bringIntoRange(SaveData& data) {
     std::erase_if(data.m_IslandSaveData, [](const auto& entry) { return !Constants::findIsland(entry.first); });
     std::erase_if(data.m_AchievementsSaveData,
                   [](const auto& entry) { return !Constants::findAchievement(entry.first); });
-    std::erase_if(data.paServerQueries, [](const Query& query) { return !findQueryKind(query.query); });
 
     forgetUnlessIsland(data.m_sCurrentActiveIsland);
     bringIntoRange(data.m_PlayerSaveData);
@@ -343,11 +406,11 @@ Json write(const SaveData& data) {
     return keys;
 }
 
-std::optional<SaveData> read(const Json& keys) {
+std::optional<SaveData> read(const Json& keys, const Report& report) {
     SaveData data;
     try {
-        Reader::read(keys, data);
-    } catch (const WrongType&) {
+        Reader(report).read(keys, data);
+    } catch (const Unreadable&) {
         return std::nullopt;
     }
     fillInOlderSave(keys, data);

@@ -4,15 +4,21 @@
 #include "model/Json.h"
 #include "model/profile/SaveData.h"
 
+#include <functional>
+
 namespace zumbary::SaveFormat {
 
 inline constexpr int VERSION = 27;
 
 Json write(const SaveData& data);
 
-// Absent when any value has the wrong type. What is missing takes its default, and what is out of
-// range is brought into it, so that the rest of the game can trust every field.
-std::optional<SaveData> read(const Json& keys);
+// Hears of each entry that is dropped, in one line that says what it was and why.
+using Report = std::function<void(const std::string& line)>;
+
+// Absent when any value of the profile's records has the wrong type. What they lack takes its
+// default, and what is out of range is brought into it, so that the rest of the game can trust every
+// field. A queued query or a friend's progress that cannot be read is dropped alone, and reported.
+std::optional<SaveData> read(const Json& keys, const Report& report = {});
 
 // Whether the keys are of this format at all. Those of another version are not the game's to read.
 bool isCurrentVersion(const Json& keys);

@@ -39,7 +39,8 @@ bool ZumbaryPlayer::readSave() {
     m_store = std::make_unique<ObjectStore>(thePlatform(), SHARED_OBJECT_NAME, SaveFormat::isIntact);
     if (Constants::CLEAR_DATA || !SaveFormat::isCurrentVersion(m_store->data()))
         m_store->setAside();
-    static_cast<SaveData&>(*this) = SaveFormat::read(m_store->data()).value_or(SaveData());
+    const auto log = [](const std::string& line) { thePlatform().log(line); };
+    static_cast<SaveData&>(*this) = SaveFormat::read(m_store->data(), log).value_or(SaveData());
     return SaveFormat::holdsPlayer(m_store->data());
 }
 
