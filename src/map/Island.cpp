@@ -140,7 +140,7 @@ void Island::addLand() {
     for (int i = 0; i < numChildren(); ++i)
         childAt(i).setScale(fit);
 
-    // The scenery is drawn over the land, but must not take its taps; nor is a tap on it one on the sea.
+    // The scenery covers most of the land, so it must not take the land's taps; nor is a tap on it one on the sea.
     setChildIndex(addTouchArea(*this, scenery.bounds()), 0);
 }
 

@@ -95,6 +95,25 @@ TEST_F(LevelDialogTest, BetweenLevelsEveryWayOutHandsBackToTheLevel) {
     }
 }
 
+// No level is under way yet, so the game screen is built anew with the account that was retrieved in it.
+TEST_F(LevelDialogTest, BetweenLevelsAnAccountRetrievedInItRebuildsTheGameScreenAsItCloses) {
+    goOnline();
+    addExistingAccount(0);
+    enterGame();
+    bJustRemove = true;
+    const Ref<BasicMenu> staleScreen = controller().screen();
+    openReplay();
+    press("Connect");
+    press("Yes");
+    pressPicture("rightarrow_idle");
+    expectText("700");
+    ASSERT_TRUE(staleScreen);
+
+    press("Play");
+    EXPECT_TRUE(game().waitUntil([&] { return !staleScreen; }, 10));
+    waitForScreen(MENU_GAME);
+}
+
 TEST_F(LevelDialogTest, ItsShopGoesWithItAndIsNotLeftOverTheLevel) {
     enterGame();
     bJustRemove = true;
@@ -152,6 +171,27 @@ TEST_F(LevelDialogTest, ConnectComesBackAfterAFailureAndThenFillsBothBoards) {
     EXPECT_TRUE(showsRows({"1.", "Stranger", "900", "2.", "Ada", "400", "3.", "Ben", "300"}));
     pressPicture("leftarrow_idle");
     EXPECT_FALSE(showsText("Stranger"));
+}
+
+// The results share the leaderboard, and with it the way back to Connect.
+TEST_F(LevelDialogTest, ALinkThatGetsNoAnswerOffersConnectAgainBeforeALevelAndAfterIt) {
+    goOnline();
+    gateway->stop();
+    enterGame();
+    bJustRemove = true;
+    player().bLevelSuccess = true;
+    for (const bool afterIt : {false, true}) {
+        SCOPED_TRACE(afterIt);
+        if (afterIt)
+            open(OVERLAY_END_CEREMONY);
+        else
+            openReplay();
+        press("Connect");
+        expectText(TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT);
+        close();
+        expectConnectOffered();
+        close();
+    }
 }
 
 TEST_F(LevelDialogTest, AnExistingAccountMayBeDeclinedOrRetrievedAndPlayThenStillStartsTheLevel) {

@@ -6,7 +6,10 @@
 #include "level/play/RisingBar.h"
 #include "level/play/Shot.h"
 #include "level/screen/PowerUps.h"
+#include "model/profile/ProgressReport.h"
 #include "ui/TutorialHand.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zumbary {
 namespace {
@@ -120,6 +123,17 @@ TEST_F(LevelTutorialTest, ABombThatWasBoughtButNotUsedServesAReplayAndIsRefunded
     EXPECT_EQ(player().GetCoins(), 500);
     EXPECT_EQ(screen().m_PowerUps.GetPowerUpType(0), POWERUP_NONE);
     winLevel();
+    EXPECT_EQ(stage(), TUTORIAL_COMPLETED);
+}
+
+// An account from another device, retrieved during the lesson, may have finished the tutorial already.
+TEST_F(LevelTutorialTest, ALessonThatARetrievedAccountHasFinishedMeanwhileLeavesTheTutorialComplete) {
+    reachStage(TUTORIAL_STAGE_03_LEVEL);
+    openLevel(1, endlessLevel());
+    playUpToThePowerUps();
+    buyTheBomb();
+    mergeProgressReport(Json::parse(R"({"tutorial": {"m_iActiveTutorialStage": 4}})"), player());
+    tapTheHand();
     EXPECT_EQ(stage(), TUTORIAL_COMPLETED);
 }
 

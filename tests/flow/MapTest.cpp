@@ -144,6 +144,24 @@ TEST_F(MapTest, TapsZoomOutAndInButNotOnALockedIslandNorDuringAZoom) {
     EXPECT_FALSE(showsName("PathMarker"));
 }
 
+// The scenery covers most of the land; where it stands out over the water it is still no sea.
+TEST_F(MapTest, TheSceneryTakesTapsForTheLandItCoversButNotForTheSea) {
+    enterAt(1);
+    zoomOut();
+    const Point onLand = areaOf("land1").intersection(areaOf(ISLAND_COUNTRY)).centre();
+    ASSERT_FALSE(areaOf("House").contains(onLand));
+    game().tap(onLand);
+    game().wait(1);
+    ASSERT_TRUE(zoomedIn());
+
+    const Rect scenery = areaOf(ISLAND_COUNTRY);
+    const Point overWater{scenery.x + scenery.width / 10, (scenery.y + areaOf("land1").y) / 2};
+    ASSERT_FALSE(areaOf("House").contains(overWater));
+    game().tap(overWater);
+    game().wait(1);
+    EXPECT_TRUE(zoomedIn());
+}
+
 TEST_F(MapTest, TheMapFollowsADragAndFliesOnOnlyIfLetGoInMotion) {
     enterAt(5);
     zoomOut();

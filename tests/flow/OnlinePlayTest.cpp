@@ -84,6 +84,21 @@ TEST_F(OnlinePlayTest, ALinkWaitsItsTurnBehindTheReportsOfALongSpellOfPlay) {
     EXPECT_FALSE(showsText(TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT));
 }
 
+// The queue ahead moves all along, but the player is not kept waiting for more than 20 s.
+TEST_F(OnlinePlayTest, ALinkBehindHalfAMinuteOfReportsIsGivenUpOnAfterTwentySecondsButStillLinks) {
+    useSocial(ADA);
+    enterMap();
+    waitForServer();
+    for (int level = 0; level < 3 * LEVELS_PER_ISLAND; ++level)
+        ServerQuery::sendUpdateLevelScore(level, 1000);
+    play(R"(tap @settingsButton
+            tap "Connect")");
+    EXPECT_NEAR(secondsUntil([this] { return showsText(TextLibrary::FACEBOOK_MESSAGE_COULDNOTCONNECT); }, 30), 20, 1);
+    EXPECT_FALSE(player().isLinked());
+    waitForServer();
+    EXPECT_TRUE(player().isLinked());
+}
+
 TEST_F(OnlinePlayTest, ARequestForCoinsComesBackAsAGift) {
     join("bea", BEA);
     join("ada", ADA);

@@ -40,6 +40,7 @@ void ZumbaryPlayer::addGifts(const Json& serverList) {
             break;
         GiftDetails gift = readGift(entry);
         // A fetch that was queued ahead of a receipt brings back what has been accepted already.
+        // A receipt names the sender, so a gift without one would come back to be accepted again.
         if (gift.friendID.empty() || ServerQuery::isReceiptQueued(gift))
             continue;
         const bool forAnIslandBehind = gift.giftType == GIFT_TYPE_HONEYGIFT && gift.giftAmount < island;
