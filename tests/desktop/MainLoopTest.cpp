@@ -61,5 +61,46 @@ TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
                                            "activate", "deactivate"));
 }
 
+// `between[n]` runs in the frame after picture n was drawn or not. A change to the tree shows in picture
+// n + 1; a window event, which reaches the loop at the start of the frame after, in picture n + 2.
+TEST(MainLoop, DrawsAStillPictureAgainOnlyWhenTheWindowHasLostIt) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const TempFolder folder;
+    WindowPlatform platform({.device = "android-200x200", .dataDir = folder.path()});
+    Engine engine(platform, 1);
+    Stage& stage = engine.stage();
+    Quad& quad = stage.tree().add<Quad>(10, 10, 0xFF0000);
+
+    const auto windowEvent = [](Uint8 change) { push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); };
+    const std::vector<std::function<void()>> between{
+        {},
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_EXPOSED); },
+        {},
+        [&] { quad.setX(1); },
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); },
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_SHOWN); },
+        [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); },
+        {},
+        [] { push({.type = SDL_QUIT}); },
+    };
+    std::vector<std::size_t> drawn;
+    std::size_t picture = 0;
+    stage.animate(stage, [&](double) {
+        if (stage.drawCalls() > 0)
+            drawn.push_back(picture);
+        if (picture < between.size() && between[picture])
+            between[picture]();
+        ++picture;
+    });
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    MainLoop(platform, engine).run();
+
+    EXPECT_THAT(drawn, testing::ElementsAre(0, 4, 5, 8, 10, 11));
+}
+
 } // namespace
 } // namespace zumbary

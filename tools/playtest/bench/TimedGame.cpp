@@ -59,9 +59,10 @@ TimedGame::TimedGame(const GameOptions& options) : m_platform(options), m_app(m_
 
 void TimedGame::step() {
     RepeatingGpu gpu(m_platform.gpu());
+    // Even a picture that the game would not draw again is drawn, so that the figures are of drawing.
     timeOwnWork([&] {
         engine().advance(HeadlessPlatform::FRAME_SECONDS);
-        stage().paint(gpu);
+        stage().paint(gpu, Redraw::Always);
     });
     Frame frame = std::exchange(m_frame, {});
     frame.whole = frame.ownWorkWall + millisecondsFor(CLOCK_MONOTONIC, [&] { gpu.show(); });
