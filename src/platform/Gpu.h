@@ -32,8 +32,6 @@ struct Vertex {
     Rgba colour;
     float u = 0;
     float v = 0;
-
-    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 // A picture in the GPU's memory, sampled with linear filtering. It must not outlive its Gpu. Its version

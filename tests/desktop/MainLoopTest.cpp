@@ -13,12 +13,21 @@ void push(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
-TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+// An engine in a window of 200 by 200 pixels that no one sees.
+class MainLoopTest : public testing::Test {
+protected:
+    static GameOptions offscreen(const TempFolder& folder) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return {.device = "android-200x200", .dataDir = folder.path()};
+    }
+
     const TempFolder folder;
-    WindowPlatform platform({.device = "android-200x200", .dataDir = folder.path()});
-    Engine engine(platform, 1);
+    WindowPlatform platform{offscreen(folder)};
+    Engine engine{platform, 1};
     Stage& stage = engine.stage();
+};
+
+TEST_F(MainLoopTest, TurnsTheWindowsEventsIntoTheEngines) {
     stage.tree().add<Quad>(1000, 1000, 0).setPosition(-500, -500);
 
     std::vector<std::string> seen;
@@ -63,12 +72,7 @@ TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
 
 // `between[n]` runs in the frame after picture n was drawn or not. A change to the tree shows in picture
 // n + 1; a window event, which reaches the loop at the start of the frame after, in picture n + 2.
-TEST(MainLoop, DrawsAStillPictureAgainOnlyWhenTheWindowHasLostIt) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const TempFolder folder;
-    WindowPlatform platform({.device = "android-200x200", .dataDir = folder.path()});
-    Engine engine(platform, 1);
-    Stage& stage = engine.stage();
+TEST_F(MainLoopTest, DrawsAStillPictureAgainOnlyWhenTheWindowHasLostIt) {
     Quad& quad = stage.tree().add<Quad>(10, 10, 0xFF0000);
 
     const auto windowEvent = [](Uint8 change) { push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace zumbary {
@@ -80,6 +82,15 @@ void addPatch(Painter::Mesh& mesh, const Painter::Patch& patch, Rgba colour, con
         mesh.indices.insert(mesh.indices.end(), {first, first + corner - 1, first + corner});
 }
 
+// Bit for bit, which is much quicker than value by value, and never takes two pictures for one.
+template <typename T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+// Padding would hold whatever it held, and make equal vertices differ.
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Rgba));
+
 // Whether the two point at the same object, or both at none. A texture that has gone since is not the same
 // as one made later at its address.
 bool sameOwner(const std::weak_ptr<GpuTexture>& then, const std::shared_ptr<GpuTexture>& now) {
@@ -103,8 +114,8 @@ bool Painter::Batch::overlaps(const Rect& area) const {
 bool Painter::Batch::repeats(const Batch& flushed) const {
     const auto& texture = mesh.texture;
     return sameOwner(flushed.drawn, texture) && (!texture || texture->version() == flushed.drawnVersion) &&
-           mesh.blend == flushed.mesh.blend && mesh.vertices == flushed.mesh.vertices &&
-           mesh.indices == flushed.mesh.indices;
+           mesh.blend == flushed.mesh.blend && sameBits(mesh.vertices, flushed.mesh.vertices) &&
+           sameBits(mesh.indices, flushed.mesh.indices);
 }
 
 void Painter::begin(const Rect& viewport, double pixelScale) {
