@@ -1,6 +1,7 @@
 #include "desktop/MainLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/display/Stage.h"
 
 namespace zumbary {
 
@@ -32,13 +33,15 @@ void MainLoop::run() {
     m_engine.deactivate();
 }
 
+// A picture like the last is neither drawn nor shown again, which on a still screen saves nearly all the
+// work; the window keeps showing the last one.
 void MainLoop::draw() {
-    m_engine.render();
-    m_platform.gpu().present();
-    m_stale = false;
+    if (m_engine.render(std::exchange(m_stale, false) ? Redraw::Always : Redraw::IfChanged))
+        m_platform.gpu().present();
 }
 
-// Where showing a picture waits for a 60 Hz screen, the frame is due already and nothing is slept.
+// Where showing a picture waits for a 60 Hz screen, the frame is due already and nothing is slept. Where
+// nothing is shown, the wait is all here.
 void MainLoop::waitForNextFrame() {
     if (!m_engine.active()) {
         SDL_WaitEventTimeout(nullptr, INACTIVE_TICK_MS);
@@ -86,7 +89,9 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
         m_engine.resize();
         m_stale = true;
         break;
-    case SDL_WINDOWEVENT_EXPOSED: m_stale = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED: m_stale = true; break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 // Runs an engine in the window until the player, a signal or the game ends it. It turns SDL's events
-// into the engine's input and draws 60 frames a second. While the window is inactive, time goes on at a
-// slow tick, and the picture is redrawn only when the window needs it.
+// into the engine's input and runs 60 frames a second, drawing those whose picture has changed, and any
+// that the window needs because it has been uncovered or resized. While the window is inactive, time
+// goes on at a slow tick, and the picture is drawn only when the window needs it.
 #pragma once
 
 #include "desktop/WindowPlatform.h"
@@ -32,7 +33,7 @@ private:
     WindowPlatform& m_platform;
     Engine& m_engine;
     double m_nextFrame = 0;
-    bool m_stale = false; // The window must be redrawn even if it is inactive.
+    bool m_stale = true; // The window must be drawn, even if it is inactive or its picture is unchanged.
     Point m_pointer;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> m_fingers;
     int m_lastFingerId = 0;

@@ -29,8 +29,8 @@ void Engine::advance(double seconds) {
     m_graveyard->collect();
 }
 
-void Engine::render() {
-    m_stage->paint(m_platform.gpu());
+bool Engine::render(Redraw redraw) {
+    return m_stage->paint(m_platform.gpu(), redraw);
 }
 
 void Engine::touch(const TouchInput& input) {

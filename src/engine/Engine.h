@@ -17,6 +17,7 @@ class Graveyard;
 class Platform;
 class Stage;
 class TweenClock;
+enum class Redraw;
 
 class Engine final : public Instance<Engine> {
 public:
@@ -31,8 +32,9 @@ public:
     // One frame: the platform's results, then tweens and timers, then the stage's own animations.
     // What was disposed meanwhile is freed at its end.
     void advance(double seconds);
-    // Draws the stage; showing the picture is the host's business.
-    void render();
+    // Draws the stage, but for a picture that `redraw` lets off as the same as the last one drawn.
+    // Returns whether it drew; showing the picture is the host's business.
+    bool render(Redraw redraw);
 
     void touch(const TouchInput& input);
     // Positive notches scroll towards the top.

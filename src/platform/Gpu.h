@@ -34,7 +34,8 @@ struct Vertex {
     float v = 0;
 };
 
-// A picture in the GPU's memory, sampled with linear filtering. It must not outlive its Gpu.
+// A picture in the GPU's memory, sampled with linear filtering. It must not outlive its Gpu. Its version
+// goes up whenever its pixels change, so that a picture drawn from it can tell that it is out of date.
 class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
@@ -42,7 +43,19 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Replaces the pixels of the patch's size whose top left corner is at (x, y).
-    virtual void update(int x, int y, const Bitmap& patch) = 0;
+    void update(int x, int y, const Bitmap& patch) {
+        write(x, y, patch);
+        ++m_version;
+    }
+    std::uint64_t version() const { return m_version; }
+
+protected:
+    virtual void write(int x, int y, const Bitmap& patch) = 0;
+
+private:
+    friend class Gpu;
+
+    std::uint64_t m_version = 0;
 };
 
 enum class Blend { Normal, Opaque };
@@ -59,10 +72,17 @@ public:
     virtual double pixelScale() const = 0;
 
     // Starts a picture: on a target, cleared to transparent, or with none on the screen, cleared to black.
-    virtual void begin(GpuTexture* target) = 0;
+    void begin(GpuTexture* target) {
+        if (target)
+            ++target->m_version;
+        start(target);
+    }
     // With no texture the triangles have their vertices' colour.
     virtual void draw(GpuTexture* texture, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;
+
+protected:
+    virtual void start(GpuTexture* target) = 0;
 };
 
 } // namespace zumbary

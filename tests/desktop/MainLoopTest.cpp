@@ -13,12 +13,21 @@ void push(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
-TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+// An engine in a window of 200 by 200 pixels that no one sees.
+class MainLoopTest : public testing::Test {
+protected:
+    static GameOptions offscreen(const TempFolder& folder) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return {.device = "android-200x200", .dataDir = folder.path()};
+    }
+
     const TempFolder folder;
-    WindowPlatform platform({.device = "android-200x200", .dataDir = folder.path()});
-    Engine engine(platform, 1);
+    WindowPlatform platform{offscreen(folder)};
+    Engine engine{platform, 1};
     Stage& stage = engine.stage();
+};
+
+TEST_F(MainLoopTest, TurnsTheWindowsEventsIntoTheEngines) {
     stage.tree().add<Quad>(1000, 1000, 0).setPosition(-500, -500);
 
     std::vector<std::string> seen;
@@ -59,6 +68,42 @@ TEST(MainLoop, TurnsTheWindowsEventsIntoTheEngines) {
 
     EXPECT_THAT(seen, testing::ElementsAre("began 10", "moved 100", "ended -10", "back", "menu", "deactivate",
                                            "activate", "deactivate"));
+}
+
+// `between[n]` runs in the frame after picture n was drawn or not. A change to the tree shows in picture
+// n + 1; a window event, which reaches the loop at the start of the frame after, in picture n + 2.
+TEST_F(MainLoopTest, DrawsAStillPictureAgainOnlyWhenTheWindowHasLostIt) {
+    Quad& quad = stage.tree().add<Quad>(10, 10, 0xFF0000);
+
+    const auto windowEvent = [](Uint8 change) { push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); };
+    const std::vector<std::function<void()>> between{
+        {},
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_EXPOSED); },
+        {},
+        [&] { quad.setX(1); },
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); },
+        {},
+        [&] { windowEvent(SDL_WINDOWEVENT_SHOWN); },
+        [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); },
+        {},
+        [] { push({.type = SDL_QUIT}); },
+    };
+    std::vector<std::size_t> drawn;
+    std::size_t picture = 0;
+    stage.animate(stage, [&](double) {
+        if (stage.drawCalls() > 0)
+            drawn.push_back(picture);
+        if (picture < between.size() && between[picture])
+            between[picture]();
+        ++picture;
+    });
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    MainLoop(platform, engine).run();
+
+    EXPECT_THAT(drawn, testing::ElementsAre(0, 4, 5, 8, 10, 11));
 }
 
 } // namespace

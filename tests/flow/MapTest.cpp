@@ -196,7 +196,7 @@ TEST_F(MapTest, TheMapResistsAtItsEndsAndComesBackWithinThem) {
     for (const auto& [direction, outerLand] : {std::pair{-1, "land15"}, std::pair{1, "land12"}}) {
         for (int fling = 0; fling < 8; ++fling) {
             travelOf({direction * 350.0, 0}, 4, 0);
-            game().engine().render();
+            game().engine().render(Redraw::Always);
             EXPECT_LE(game().stage().drawCalls(), 25);
         }
         EXPECT_NEAR(areaOf(outerLand).x, 250, 0.5);

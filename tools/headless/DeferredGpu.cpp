@@ -47,7 +47,7 @@ public:
     int width() const override { return content->size.width; }
     int height() const override { return content->size.height; }
 
-    void update(int x, int y, const Bitmap& patch) override {
+    void write(int x, int y, const Bitmap& patch) override {
         if (content->bitmap.pixels.empty())
             return m_gpu.realise(*content).update(x, y, patch);
         // A batch that waits to be drawn must keep the pixels that it was given.
@@ -96,7 +96,7 @@ std::unique_ptr<Picture> DeferredGpu::deferPicture(std::string bytes) {
     return std::make_unique<DeferredPicture>(*this, std::move(bytes));
 }
 
-void DeferredGpu::begin(GpuTexture* target) {
+void DeferredGpu::start(GpuTexture* target) {
     std::shared_ptr<Content>& content = target ? static_cast<DeferredTexture*>(target)->content : m_capture;
     if (content)
         content = std::make_shared<Content>(Content{.size = content->size});

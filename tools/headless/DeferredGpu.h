@@ -21,7 +21,6 @@ public:
     std::shared_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
     std::shared_ptr<GpuTexture> createTarget(int width, int height) override;
     double pixelScale() const override { return m_pixelScale; }
-    void begin(GpuTexture* target) override;
     void draw(GpuTexture* texture, Blend blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
 
@@ -32,6 +31,9 @@ public:
     // The screen as `paint` leaves it.
     Bitmap capture(const std::function<void()>& paint);
     int liveTextures() const { return m_liveTextures; }
+
+protected:
+    void start(GpuTexture* target) override;
 
 private:
     struct Batch;

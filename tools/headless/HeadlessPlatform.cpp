@@ -1,6 +1,7 @@
 #include "headless/HeadlessPlatform.h"
 
 #include "engine/Engine.h"
+#include "engine/display/Stage.h"
 
 #include <ostream>
 
@@ -60,7 +61,7 @@ bool HeadlessPlatform::runUntil(Engine& engine, const std::function<bool()>& con
 }
 
 Bitmap HeadlessPlatform::capture(Engine& engine) {
-    return m_gpu.capture([&] { engine.render(); });
+    return m_gpu.capture([&] { engine.render(Redraw::Always); });
 }
 
 } // namespace zumbary

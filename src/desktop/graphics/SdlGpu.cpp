@@ -21,7 +21,7 @@ public:
     int width() const override { return m_width; }
     int height() const override { return m_height; }
 
-    void update(int x, int y, const Bitmap& patch) override {
+    void write(int x, int y, const Bitmap& patch) override {
         const SDL_Rect area{x, y, patch.width, patch.height};
         SDL_UpdateTexture(m_texture.get(), &area, patch.pixels.data(), patch.width * BYTES_PER_PIXEL);
     }
@@ -66,7 +66,7 @@ std::shared_ptr<GpuTexture> SdlGpu::createTarget(int width, int height) {
     return std::make_shared<SdlTexture>(*m_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
-void SdlGpu::begin(GpuTexture* target) {
+void SdlGpu::start(GpuTexture* target) {
     SDL_Renderer* renderer = m_renderer.get();
     SDL_SetRenderTarget(renderer, SdlTexture::of(target));
     // SDL scales a viewport by the scale in force, so that must be 1 for a viewport in whole pixels.

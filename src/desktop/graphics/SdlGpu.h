@@ -15,7 +15,6 @@ public:
     std::shared_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
     std::shared_ptr<GpuTexture> createTarget(int width, int height) override;
     double pixelScale() const override { return m_picture.w / m_stage.width; }
-    void begin(GpuTexture* target) override;
     void draw(GpuTexture* texture, Blend blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
 
@@ -29,6 +28,9 @@ public:
     Bitmap readPixels();
     void present();
     SDL_Renderer& renderer() { return *m_renderer; }
+
+protected:
+    void start(GpuTexture* target) override;
 
 private:
     SDL_Window& m_window;

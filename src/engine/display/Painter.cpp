@@ -1,6 +1,9 @@
 #include "engine/display/Painter.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace zumbary {
@@ -79,6 +82,21 @@ void addPatch(Painter::Mesh& mesh, const Painter::Patch& patch, Rgba colour, con
         mesh.indices.insert(mesh.indices.end(), {first, first + corner - 1, first + corner});
 }
 
+// Bit for bit, which is much quicker than value by value, and never takes two pictures for one.
+template <typename T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+// Padding would hold whatever it held, and make equal vertices differ.
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Rgba));
+
+// Whether the two point at the same object, or both at none. A texture that has gone since is not the same
+// as one made later at its address.
+bool sameOwner(const std::weak_ptr<GpuTexture>& then, const std::shared_ptr<GpuTexture>& now) {
+    return !then.owner_before(now) && !now.owner_before(then);
+}
+
 void reset(Painter::Mesh& mesh, const std::shared_ptr<GpuTexture>& texture, Blend blend) {
     mesh.texture = texture;
     mesh.blend = blend;
@@ -91,6 +109,13 @@ void reset(Painter::Mesh& mesh, const std::shared_ptr<GpuTexture>& texture, Blen
 bool Painter::Batch::overlaps(const Rect& area) const {
     const auto meets = [&](const Rect& piece) { return !piece.intersection(area).empty(); };
     return meets(mesh.bounds) && std::ranges::any_of(pieces, meets);
+}
+
+bool Painter::Batch::repeats(const Batch& flushed) const {
+    const auto& texture = mesh.texture;
+    return sameOwner(flushed.drawn, texture) && (!texture || texture->version() == flushed.drawnVersion) &&
+           mesh.blend == flushed.mesh.blend && sameBits(mesh.vertices, flushed.mesh.vertices) &&
+           sameBits(mesh.indices, flushed.mesh.indices);
 }
 
 void Painter::begin(const Rect& viewport, double pixelScale) {
@@ -152,15 +177,30 @@ std::vector<Painter::Mesh> Painter::meshes() const {
     return result;
 }
 
+bool Painter::repeatsLastFlush() const {
+    return std::ranges::equal(std::span(m_batches).first(m_used), std::span(m_flushed).first(m_flushedCount),
+                              [](const Batch& now, const Batch& then) { return now.repeats(then); });
+}
+
 void Painter::flush(Gpu& gpu, GpuTexture* target) {
     gpu.begin(target);
-    for (const Batch& batch : std::span(m_batches).first(m_used))
-        gpu.draw(batch.mesh.texture.get(), batch.mesh.blend, batch.mesh.vertices, batch.mesh.indices);
+    for (Batch& batch : std::span(m_batches).first(m_used)) {
+        const auto& texture = batch.mesh.texture;
+        gpu.draw(texture.get(), batch.mesh.blend, batch.mesh.vertices, batch.mesh.indices);
+        batch.drawn = texture;
+        batch.drawnVersion = texture ? texture->version() : 0;
+    }
+    std::swap(m_batches, m_flushed);
+    m_flushedCount = m_used;
+    discard();
+}
 
+void Painter::discard() {
     // A texture that the game lets go of must not stay in memory for our sake.
     m_scratch.texture.reset();
-    for (Batch& batch : m_batches)
-        batch.mesh.texture.reset();
+    for (auto* batches : {&m_batches, &m_flushed})
+        for (Batch& batch : *batches)
+            batch.mesh.texture.reset();
 }
 
 } // namespace zumbary

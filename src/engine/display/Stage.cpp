@@ -103,14 +103,17 @@ void Stage::wheel(Point position, double notches) {
         target->bubbleEvent(Event::WHEEL, notches);
 }
 
-void Stage::paint(Gpu& gpu) {
+bool Stage::paint(Gpu& gpu, Redraw redraw) {
     m_painter->begin(m_viewport, gpu.pixelScale());
     render(*m_painter, {.clip = m_viewport});
+    if (m_painter->repeatsLastFlush() && redraw == Redraw::IfChanged) {
+        m_painter->discard();
+        m_drawCalls = 0;
+        return false;
+    }
     m_painter->flush(gpu, nullptr);
-}
-
-int Stage::drawCalls() const {
-    return m_painter->drawCalls();
+    m_drawCalls = m_painter->drawCalls();
+    return true;
 }
 
 } // namespace zumbary

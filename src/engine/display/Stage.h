@@ -9,6 +9,10 @@ namespace zumbary {
 
 class Gpu;
 
+// Whether a picture that would come out as the last one drawn is drawn again, as it must be when the
+// screen has lost it or shows it at another size.
+enum class Redraw { IfChanged, Always };
+
 class Stage final : public Sprite {
 public:
     Stage();
@@ -37,9 +41,11 @@ public:
     void cancelTouches();
     int touchCount() const { return static_cast<int>(m_fingers.size()); }
 
-    void paint(Gpu& gpu);
-    // Of the last picture painted.
-    int drawCalls() const;
+    // Paints the tree into batches and hands them to the GPU, unless `redraw` lets them off because
+    // they would draw just what was drawn last. Returns whether they were handed over.
+    bool paint(Gpu& gpu, Redraw redraw);
+    // Of the last paint: none if it handed nothing over.
+    int drawCalls() const { return m_drawCalls; }
 
 private:
     struct Animation;
@@ -57,6 +63,7 @@ private:
     std::vector<std::shared_ptr<Animation>> m_animations;
     std::vector<std::shared_ptr<Finger>> m_fingers;
     std::unique_ptr<Painter> m_painter;
+    int m_drawCalls = 0;
 };
 
 } // namespace zumbary

@@ -18,7 +18,6 @@ public:
         return m_gpu.createTarget(width, height);
     }
     double pixelScale() const override { return m_gpu.pixelScale(); }
-    void begin(GpuTexture*) override { m_calls.clear(); }
     void draw(GpuTexture* texture, Blend blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override {
         m_calls.push_back({texture, blend, vertices, indices});
@@ -30,6 +29,9 @@ public:
             m_gpu.draw(call.texture, call.blend, call.vertices, call.indices);
         m_gpu.present();
     }
+
+protected:
+    void start(GpuTexture*) override { m_calls.clear(); }
 
 private:
     struct Call {
@@ -57,9 +59,10 @@ TimedGame::TimedGame(const GameOptions& options) : m_platform(options), m_app(m_
 
 void TimedGame::step() {
     RepeatingGpu gpu(m_platform.gpu());
+    // Even a picture that the game would not draw again is drawn, so that the figures are of drawing.
     timeOwnWork([&] {
         engine().advance(HeadlessPlatform::FRAME_SECONDS);
-        stage().paint(gpu);
+        stage().paint(gpu, Redraw::Always);
     });
     Frame frame = std::exchange(m_frame, {});
     frame.whole = frame.ownWorkWall + millisecondsFor(CLOCK_MONOTONIC, [&] { gpu.show(); });

@@ -67,7 +67,7 @@ void Monkey::look() {
         return;
     m_nextLook = m_game.secondsPlayed() + LOOK_INTERVAL;
     m_places.look(m_game.stage());
-    m_game.engine().render();
+    m_game.engine().render(Redraw::Always);
 
     const GameController* level = m_traveller.level();
     if (level && level->isGameActive() && level->takesTouches() && screenController(m_game.stage())->overlay())
