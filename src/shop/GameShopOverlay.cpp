@@ -118,8 +118,8 @@ void GameShopOverlay::addLastChance() {
         cell.setTouchable(false);
         offers.push_back(&cell);
     }
-    // The cells are the dialog's, and the timer dies with it.
-    m_offersSettling.start(LASTCHANCE_OFFERS_SETTLE_TIME, [offers] {
+    // The cells are the dialog's, and the call dies with it.
+    delayedCall(*this, LASTCHANCE_OFFERS_SETTLE_TIME, [offers] {
         for (OverlayGridItem* cell : offers)
             cell->setTouchable(true);
     });

@@ -6,7 +6,6 @@
 // touches only once they have been up for half a second.
 #pragma once
 
-#include "engine/tween/Timer.h"
 #include "shop/BasicShopOverlay.h"
 #include "shop/Wardrobe.h"
 
@@ -24,7 +23,6 @@ private:
     void PurchaseExtraTime(int offerIndex);
 
     Wardrobe m_wardrobe;
-    Timer m_offersSettling{*this}; // The extra-time offers take no touch while it runs.
 };
 
 } // namespace zumbary
