@@ -106,6 +106,7 @@ void Stage::wheel(Point position, double notches) {
 bool Stage::paint(Gpu& gpu, Redraw redraw) {
     m_painter->begin(m_viewport, gpu.pixelScale());
     render(*m_painter, {.clip = m_viewport});
+    // Compared even when it must draw, so that every frame does the same work before it is handed over.
     if (m_painter->repeatsLastFlush() && redraw == Redraw::IfChanged) {
         m_painter->discard();
         m_drawCalls = 0;
